@@ -1,0 +1,78 @@
+"""A small vocabulary for drawing. Every function returns SVG text.
+
+Shapes inherit the house outline from the document; pass `stroke="none"` to go without.
+Keyword arguments become attributes, with underscores turned into hyphens.
+"""
+
+import re
+import zlib
+from dataclasses import dataclass
+
+from palette import INK
+
+OUTLINE_WIDTH = 5
+
+
+@dataclass(frozen=True)
+class Sprite:
+    name: str  # "folder/name", as the game asks for it
+    width: float
+    height: float
+    body: str
+    slices: tuple = None  # left, top, right, bottom of a nine-slice
+
+    def document(self):
+        slices = " ".join(map(str, self.slices)) if self.slices else None
+        root = element("svg", self.body, xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
+                       viewBox=f"0 0 {self.width} {self.height}", data_slice=slices, fill="none", stroke=INK,
+                       stroke_width=OUTLINE_WIDTH, stroke_linejoin="round", stroke_linecap="round")
+        return re.sub(r"-?\d+\.\d+(e-\d+)?", lambda number: f"{round(float(number[0]), 2):g}", root) + "\n"
+
+
+def element(tag, *children, **attributes):
+    pairs = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items() if value is not None)
+    return f"<{tag}{pairs}>{''.join(children)}</{tag}>" if children else f"<{tag}{pairs}/>"
+
+
+def group(*children, **style):
+    return element("g", *children, **style)
+
+
+def place(x, y, *children, scale=1, rotate=0, flip=False, **style):
+    """The children with their origin at (x, y)."""
+    transform = f"translate({x} {y})"
+    if rotate:
+        transform += f" rotate({rotate})"
+    if scale != 1 or flip:
+        transform += f" scale({-scale if flip else scale} {scale})"
+    return group(*children, transform=transform, **style)
+
+
+def path(d, fill=None, **style):
+    return element("path", d=d, fill=fill, **style)
+
+
+def rect(x, y, width, height, radius=0, fill=None, **style):
+    return element("rect", x=x, y=y, width=width, height=height, rx=radius or None, fill=fill, **style)
+
+
+def circle(x, y, radius, fill=None, **style):
+    return element("circle", cx=x, cy=y, r=radius, fill=fill, **style)
+
+
+def ellipse(x, y, radius_x, radius_y, fill=None, **style):
+    return element("ellipse", cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, **style)
+
+
+def line(d, colour=INK, width=OUTLINE_WIDTH, **style):
+    return path(d, "none", stroke=colour, stroke_width=width, **style)
+
+
+def clipped(shape, *children):
+    """The children, cut to the inside of `shape`."""
+    name = f"c{zlib.crc32(shape.encode()):x}"
+    return element("clipPath", shape, id=name) + group(*children, clip_path=f"url(#{name})")
+
+
+def ground_shadow(x, y, radius_x, radius_y):
+    return ellipse(x, y, radius_x, radius_y, INK, stroke="none", opacity=0.16)
