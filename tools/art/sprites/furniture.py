@@ -9,20 +9,22 @@ MACHINE_BODY = (12, 8, 192, 322, 28)
 
 
 def cushion(colour):
-    puff = "M-76 -38Q0 -50 76 -38Q92 0 84 36Q0 50 -84 36Q-92 0 -76 -38Z"
-    tassels = "".join(circle(x, y, 6, GOLD, stroke_width=3) for x, y in ((-78, -39), (78, -39), (-86, 37), (86, 37)))
-    return (flat(place(0, 8, path(puff, INK, opacity=0.16))) + shaded(puff, colour, depth=12) + tassels
-            + line("M-14 -10L14 2M14 -10L-14 2", shade(colour, 0.25), 3) + circle(0, -4, 5, CREAM, stroke_width=3))
+    seams = "".join("M{} {}L{} {}".format(x * 16, y * 8, x * 46, y * 23) for x, y in (polar(1, a) for a in range(30, 360, 60)))
+    return (ground_shadow(0, 18, 80, 40) + path("M-76 0V10A76 40 0 0 0 76 10V0Z", shade(colour, 0.2))
+            + ellipse(0, 0, 76, 40, colour, stroke_width=4) + line(seams, shade(colour, 0.15), 3)
+            + ellipse(0, 0, 8, 5, CREAM, stroke_width=3))
 
 
 def bench():
-    legs = "".join(rect(x, 270, 26, 46, 7, shade(WOOD_DARK)) for x in (22, 202))
-    posts = "".join(rect(x, 8, 16, 70, 7, WOOD_DARK) for x in (26, 208))
-    back = posts + shaded(rounded_box(18, 12, 214, 24, 11), WOOD, depth=5)
-    seat = "M36 50H214Q228 50 229 64L242 262Q243 280 226 280H24Q7 280 8 262L21 64Q22 50 36 50Z"
-    slats = line("M63 52L55 278M104 52L102 278M146 52L148 278M187 52L195 278", shade(WOOD, 0.22), 3)
-    body = (ground_shadow(125, 310, 122, 17) + legs + back + rect(8, 250, 234, 46, 14, WOOD_DARK) + path(seat, WOOD) + slats
-            + place(125, 100, cushion("#f08f7c"), scale=0.96) + place(125, 228, cushion(tint(TEAL, 0.1)), scale=1.04))
+    """Seen from its end: slats running away from us, with a leg showing at every corner."""
+    legs = "".join(path(d, shade(WOOD_DARK)) for d in ("M40 40L16 108H34L60 50Z", "M32 262L20 316H44L62 262Z"))
+    seat = "M54 26H196Q212 26 213 42L228 250Q229 268 210 268H40Q21 268 22 250L37 42Q38 26 54 26Z"
+    slats = line("M80 28L72 266M125 28V266M170 28L178 266", shade(WOOD, 0.35), 3.5)
+    nails = flat(*(circle(x, 162, 3, shade(WOOD, 0.45)) for x in (53, 100, 150, 197)))
+    body = (flat(path("M34 84H216L244 306Q246 326 224 326H26Q4 326 6 306Z", INK, opacity=0.14))
+            + rect(40, 292, 170, 11, 3, WOOD_DARK, stroke_width=4) + legs + place(250, 0, legs, flip=True)
+            + rect(22, 240, 206, 44, 14, WOOD_DARK) + path(seat, WOOD) + slats + nails
+            + place(125, 84, cushion("#f08f7c"), scale=0.96) + place(125, 214, cushion(tint(TEAL, 0.1)), scale=1.06))
     return Sprite("shop/bench", 250, 330, body)
 
 
@@ -60,10 +62,10 @@ def vending_machine():
 
 def vending_glow():
     x, y, width, height, radius = MACHINE_BODY
-    layers = (rect(x - spread, y - spread, width + 2 * spread, height + 2 * spread, radius + spread, "#fff08a", opacity=0.2)
-              for spread in range(0, 37, 4))
+    rim = (rect(x, y, width, height, radius, stroke="#ffe94a", stroke_width=spread, opacity=0.3) for spread in range(12, 77, 8))
+    lit = rect(x, y, width, height, radius, "#fff08a", opacity=0.45) + rect(28, 80, 160, 124, 12, WHITE)
     sparkles = (place(x, y, sparkle(size)) for x, y, size in ((-6, 40, 22), (220, 110, 20), (0, 260, 16), (206, 0, 16)))
-    return Sprite("shop/vending_glow", 280, 420, place(32, 32, flat(*layers, *sparkles)))
+    return Sprite("shop/vending_glow", 280, 420, place(32, 32, *rim, flat(lit, *sparkles)))
 
 
 def side_table():
@@ -101,9 +103,9 @@ def plant():
 
 def rug():
     """A slice of fish cake, lying flat."""
-    scallops = "".join("A26 20 0 0 1 {} {}".format(x * 164, y * 80) for x, y in (polar(1, step * 20) for step in range(1, 19)))
+    scallops = "".join("A36 24 0 0 1 {} {}".format(x * 162, y * 78) for x, y in (polar(1, step * 20) for step in range(1, 19)))
     swirl = "M0 2a16 9 0 0 1 32 0a38 19 0 0 1 -76 0a62 31 0 0 1 124 0a92 45 0 0 1 -184 0a116 56 0 0 1 60 -50"
-    edge = f"M0 -80{scallops}Z"
+    edge = f"M0 -78{scallops}Z"
     body = (place(0, 4, path(edge, INK, stroke="none", opacity=0.1)) + path(edge, "#fff6ec", stroke="#d9a79c", stroke_width=4)
             + place(6, -2, line(swirl, tint(PINK, 0.15), 11)))
     return Sprite("shop/rug", 360, 190, place(180, 93, body))

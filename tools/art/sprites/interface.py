@@ -55,7 +55,7 @@ def switch(name, colour, mark):
 
 
 def knob():
-    body = shaded(rounded_box(9, 9, 78, 78, 39), CREAM) + line("M41 36V56M54 36V56", STITCH)
+    body = shaded(rounded_box(9, 9, 78, 78, 39), CREAM) + line("M23 42Q26 27 41 23", WHITE, 6)
     return Sprite("ui/switch_knob", 96, 96, body)
 
 
@@ -67,10 +67,10 @@ def slot_highlight():
 
 
 def hand():
-    glove = ("M52 143V104C46 112 30 112 28 98C16 102 8 94 9 80C9 58 18 44 30 34H86C94 44 100 52 110 62"
-             "C124 76 110 94 96 84L79 73V143C79 160 52 160 52 143Z")
-    return Sprite("ui/hand", 130, 160, shaded(glove, WHITE, depth=5) + line("M52 104V84M28 98V82", width=4)
-                  + rect(22, 6, 72, 30, 12, ORANGE) + circle(76, 21, 4.5, CREAM, stroke="none"))
+    glove = ("M52 143V102C49 111 37 111 35 99C31 107 20 105 19 94C12 99 4 94 4 83C4 58 12 44 22 34H76"
+             "C84 46 94 52 104 62C117 76 104 92 91 83L79 75V143C79 160 52 160 52 143Z")
+    return Sprite("ui/hand", 130, 160, shaded(glove, WHITE, depth=5) + line("M52 102V82M35 99V82M19 94V80", width=3.5)
+                  + rect(14, 6, 70, 30, 12, ORANGE) + circle(68, 21, 4.5, CREAM, stroke="none"))
 
 
 def ring():

@@ -28,13 +28,13 @@ def lacquer():
 
 
 def wood():
-    colour = "#f6dcae"
+    colour = "#fce8c2"
     plank = "M28 34Q240 24 454 34Q472 38 468 66L456 76L470 84Q474 150 452 156Q240 162 26 156Q8 152 10 118L24 110L9 100Q6 38 28 34Z"
-    grain = line("M120 47Q220 40 300 47M330 48H420M50 142Q130 137 200 143M240 144H350", shade(colour, 0.16), 3)
+    grain = line("M120 50Q220 44 300 50M330 51H420M56 139Q130 135 200 140M240 141H350", shade(colour, 0.16), 3)
     sprig = "".join(place(0, 0, leaf(40, 18, tint(LEAF_GREEN, light)), rotate=angle)
                     for angle, light in ((-70, 0), (70, 0.1), (0, 0.3)))
     nails = flat(*(circle(x, y, 4, shade(colour, 0.5)) for x, y in ((440, 54), (36, 136))))
-    return (cords() + board(plank, colour, grain, nails) + place(48, 54, sprig, rotate=-30)
+    return (cords() + board(plank, colour, line(plank, WOOD_DARK, 20), grain, nails) + place(48, 54, sprig, rotate=-30)
             + place(432, 124, noodle_bowl(), scale=0.58, rotate=8))
 
 

@@ -23,11 +23,12 @@ def wainscot():
 
 
 def curtain():
+    """Without an outline, so that the HUD stands out in front of it."""
     def flap(x, colour):
-        return path(f"M{x} -6V70C{x} 116 {x + 120} 116 {x + 120} 70V-6Z", colour, stroke_width=4)
+        return path(f"M{x} -6V70C{x} 116 {x + 120} 116 {x + 120} 70V-6Z", colour)
 
-    shadow = flat(place(0, 5, flap(0, INK), flap(120, INK)), opacity=0.12)
-    return Sprite("shop/curtain", 240, 110, shadow + flap(0, "#e9826c") + flap(120, "#fff1dc"))
+    shadow = place(0, 5, flap(0, INK), flap(120, INK), opacity=0.12)
+    return Sprite("shop/curtain", 240, 110, flat(shadow, flap(0, "#ec8d76"), flap(120, "#f7bfa4")))
 
 
 def ground(colour):
