@@ -16,15 +16,14 @@ def cushion(colour):
 
 
 def bench():
-    """Seen from its end: slats running away from us, with a leg showing at every corner."""
-    legs = "".join(path(d, shade(WOOD_DARK)) for d in ("M40 40L16 108H34L60 50Z", "M32 262L20 316H44L62 262Z"))
-    seat = "M54 26H196Q212 26 213 42L228 250Q229 268 210 268H40Q21 268 22 250L37 42Q38 26 54 26Z"
-    slats = line("M80 28L72 266M125 28V266M170 28L178 266", shade(WOOD, 0.35), 3.5)
-    nails = flat(*(circle(x, 162, 3, shade(WOOD, 0.45)) for x in (53, 100, 150, 197)))
+    """Seen from its end: the slats run away from us."""
+    legs = "".join(rect(x, 270, 26, 44, 8, shade(WOOD_DARK)) for x in (36, 188))
+    seat = "M54 26H196Q212 26 213 42L228 262Q229 280 210 280H40Q21 280 22 262L37 42Q38 26 54 26Z"
+    slats = line("M80 28L72 278M125 28V278M170 28L178 278", shade(WOOD, 0.35), 3.5)
+    nails = flat(*(circle(x, 158, 3, shade(WOOD, 0.45)) for x in (53, 100, 150, 197)))
     body = (flat(path("M34 84H216L244 306Q246 326 224 326H26Q4 326 6 306Z", INK, opacity=0.14))
-            + rect(40, 292, 170, 11, 3, WOOD_DARK, stroke_width=4) + legs + place(250, 0, legs, flip=True)
-            + rect(22, 240, 206, 44, 14, WOOD_DARK) + path(seat, WOOD) + slats + nails
-            + place(125, 84, cushion("#f08f7c"), scale=0.96) + place(125, 214, cushion(tint(TEAL, 0.1)), scale=1.06))
+            + legs + rect(22, 250, 206, 44, 14, WOOD_DARK) + path(seat, WOOD) + slats + nails
+            + place(125, 84, cushion("#f08f7c"), scale=0.96) + place(125, 228, cushion(tint(TEAL, 0.1)), scale=1.06))
     return Sprite("shop/bench", 250, 330, body)
 
 
