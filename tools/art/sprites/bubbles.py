@@ -1,6 +1,6 @@
 """The customers' speech bubbles, their arrows and the patience bar."""
 
-from palette import CREAM, GOLD, WHITE, shade, tint
+from palette import CREAM, WHITE, shade
 from svg import Sprite, clipped, line, path, place, rect
 
 EDGE = 4.5  # from a bubble's bounds to the middle of its outline
@@ -17,7 +17,7 @@ def bubble(name, width, height, radius):
 
 def highlight():
     width, height = 344 + 2 * GLOW, 200 + 2 * GLOW
-    body = rect(3, 3, width - 6, height - 6, 44, HIGHLIGHT, stroke=tint(GOLD, 0.7), stroke_width=3)
+    body = rect(3, 3, width - 6, height - 6, 44, HIGHLIGHT, stroke_width=3)
     return Sprite("bubbles/highlight", width, height, body, (50,) * 4)
 
 
@@ -28,7 +28,7 @@ def arrow():
 
 def arrow_highlight():
     """Repeats the arrow, so it may be drawn either over or under it."""
-    return (clipped(rect(-40, GLOW - 2, 80, 40), line(ARROW, tint(GOLD, 0.7), 26))
+    return (clipped(rect(-40, GLOW - 4.5, 80, 40), line(ARROW, width=26))
             + clipped(rect(-40, 0, 80, 40), line(ARROW, HIGHLIGHT, 20)) + arrow())
 
 
