@@ -55,7 +55,8 @@ def round_sleeve(down):
 def sleeve(colour, *pattern, outline=7):
     shape = smooth(round_sleeve(0)) + smooth(round_sleeve(1)[::-1]).replace("M", "L") + "Z"
     light = path("M160-60L116 170H220V-60Z", shade(colour, 0.7), stroke="none", opacity=0.16)
-    return path(shape, colour, stroke="none") + clipped(path(shape), *pattern, light) + path(shape, stroke_width=outline)
+    return (path(shape, colour, stroke="none") + clipped(path(shape), *pattern, light)
+            + path(shape, stroke_width=outline))
 
 
 def plain_band():
@@ -68,7 +69,7 @@ def plain_band():
 
 
 def lid():
-    tab = path("M128 58L170 86Q196 92 196 70L180 30Z", RED)
+    tab = path("M132 56L166 84Q174 90 184 84L198 72Q204 66 198 58L176 32Z", RED)
     crest = group(path(scalloped(0, 0, 100, 100, 14, 8), CREAM, stroke_width=6),
                   place(0, 4, heart_mark(RED, stroke_width=2.2), scale=3), gloss("M-42-18Q-40-34-26-34", 8),
                   transform="scale(0.86 0.54)")

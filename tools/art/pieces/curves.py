@@ -55,7 +55,3 @@ def gloss(d, width=4, opacity=0.7):
 def heart_mark(fill, **style):
     """About 40 wide."""
     return path("M0 18C-10 11-20 3-20-7C-20-19-5-21 0-9C5-21 20-19 20-7C20 3 10 11 0 18Z", fill, **style)
-
-
-def spark(x, y, radius, fill=WHITE):
-    return place(x, y, path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z", fill, stroke="none"), scale=radius / 10)

@@ -1,7 +1,5 @@
 """The four noodles: `ICONS` are 110 square about their centres, `FILLINGS` fill a half of the cup."""
 
-from math import cos, pi, sin
-
 from palette import INK, RED, WHITE, mix, shade, tint
 from pieces.curves import gloss, smooth, steps, strand
 from svg import clipped, ellipse, line, path, place, rect
@@ -20,53 +18,53 @@ def _bed(colour):
 
 
 def _ramen_icon():
-    def hanging(x, length):
+    def hanging(x):
         top = -36 - x * 0.13
-        waves = [(x + 6 * (-1) ** i, -8 + 12 * i) for i in range(length)]
+        waves = [(x + 6 * (-1) ** i, -8 + 12 * i) for i in range(5)]
         return strand(smooth([(x, top), (x, -20), *waves]), RAMEN, 9) + gloss(f"M{x - 1} {top + 1}v11", 3)
 
-    sticks = strand("M-48-16L48-24", RED, 5), strand("M-48-26L48-41", RED, 5)
-    return "".join((sticks[1], *(hanging(x, n) for x, n in ((-26, 5), (-13, 5), (0, 5), (13, 5), (26, 5))), sticks[0]))
+    far_stick, near_stick = strand("M-46-26L46-41", RED, 5), strand("M-46-16L46-24", RED, 5)
+    return far_stick + "".join(hanging(x) for x in steps(-27, 27, 5)) + near_stick
 
 
-def _ramen_nest(x, y, turn):
-    """Wavy strands folded over one another."""
-    edge = mix(TOASTED, INK, 0.45)
-    arcs = []
-    for radius in (50, 39, 28, 17):
-        angles = steps(-0.12 * pi, 1.12 * pi, 7 + radius // 6)
-        points = [((radius + 4.5 * (-1) ** i) * cos(a), -0.8 * (radius + 4.5 * (-1) ** i) * sin(a))
-                  for i, a in enumerate(angles)]
-        arcs.append(strand(smooth(points), RAMEN if radius % 2 else tint(RAMEN, 0.25), 7.5, edge, 2.4))
-    return place(x, y, ellipse(0, -8, 46, 28, "#e3a52f", stroke="none"), *arcs, rotate=turn)
+def _ramen_lock(x, y, turn):
+    """Five long wavy strands that lie side by side in an arch."""
+    edge = mix(TOASTED, INK, 0.35)
+    strands = []
+    for row in range(5):
+        points = [(along, 11 * row + along * along / 170 + 5.5 * (-1) ** i)
+                  for i, along in enumerate(steps(-84 + 5 * row, 84 - 5 * row, 12))]
+        strands.append(strand(smooth(points), tint(RAMEN, 0.3 * (row % 2)), 8, edge, 2.3))
+    return place(x, y, *strands, rotate=turn)
 
 
 def _ramen_filling():
-    nests = ((-36, -22, 8), (-104, -10, -16), (-152, 24, -34), (-18, 26, 18), (-80, 30, -4), (-120, 68, -12), (-42, 72, 6))
-    return _bed("#e3a52f") + "".join(_ramen_nest(*nest) for nest in nests)
+    locks = ((-50, -58, 0), (-124, -38, -24), (-26, -14, 22), (-112, 8, -8), (-44, 34, 6))
+    return _bed("#e3a52f") + "".join(_ramen_lock(*lock) for lock in locks)
 
 
-def _coil(radius, turns, squash, width, edge=INK, edge_width=3.5, tail=()):
-    points = [((4 + (radius - 4) * t) * cos(2 * pi * turns * (t - 1) + pi / 2),
-               (4 + (radius - 4) * t) * sin(2 * pi * turns * (t - 1) + pi / 2) * squash)
-              for t in steps(0, 1, round(turns * 11))]
-    d = smooth(points + list(tail))
-    return (strand(d, "#ecd9b8", width, edge, edge_width)
-            + place(-0.8, -1.6, line(d, UDON, width * 0.66)))
+def _fat_noodle(d, edge=INK, edge_width=4):
+    return strand(d, "#ecd9b8", 16, edge, edge_width) + place(-0.6, -2, line(d, UDON, 11))
 
 
 def _udon_icon():
-    return place(0, -3, _coil(44, 2.1, 0.94, 15, edge_width=4, tail=((-22, 44), (-40, 40))))
+    """Folded to and fro, because a white coil would pass for the fish cake."""
+    return place(0, 0, _fat_noodle("M-36 34C-33 14-38-4-36-22C-34-44-11-44-12-22C-13-6-11 8-12 22"
+                                   "C-13 44 12 44 12 22C12 8 11-6 12-22C13-44 37-44 36-22C35-4 33 14 38 30"), rotate=10)
 
 
 def _udon_filling():
-    edge = mix(INK, "#c9a878", 0.25)
-    loose = [strand(d, UDON, 14, edge, 3) for d in (
-        "M-186 10Q-150-46-84-50T10-58", "M-170 40Q-130 70-70 66T10 60", "M-150 6Q-100-40-50-10T10 20")]
-    coils = [place(x, y, ellipse(0, 0, 42, 32, "#c9a878", stroke="none"),
-                   _coil(47, 2.2, 0.8, 14, edge, 3, tail=((-26, 38), (-44, 28))), rotate=turn)
-             for x, y, turn in ((-46, -24, 10), (-128, 6, -14), (-52, 36, -4))]
-    return _bed("#c9a878") + "".join(loose + coils)
+    def fat(d):
+        return _fat_noodle(d, mix(INK, "#c9a878", 0.4), 2.6)
+
+    def fold(x, y, turn):
+        bends = (f"M{-r - 6} 74Q{-r + 4} 34 {-r} 0A{r} {r} 0 0 1 {r} 0Q{r + 4} 34 {r - 6} 74" for r in (28, 9.5))
+        return place(x, y, *map(fat, bends), rotate=turn)
+
+    under = ("M-190 10Q-150-46-84-50T10-56", "M-176 30Q-130-30-70-30T10-36", "M-180 36Q-130 70-70 66T10 62",
+             "M-170 14Q-120 56-60 44T10 40")
+    folds = ((-62, -26, -72), (-134, 8, -58), (-58, 20, -48))
+    return _bed("#c9a878") + "".join(map(fat, under)) + "".join(fold(*spot) for spot in folds)
 
 
 def _curls(x, y, count):

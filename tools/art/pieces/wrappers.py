@@ -27,13 +27,14 @@ def _cozy():
 
 def _clear():
     """A sea of curling waves under a pale sky."""
-    waves = path("M-60 90V22C-30 26-30-26 8-26C26-26 32-12 28-4C14-12 4 0 10 12Q18 26 50 22V90Z", "#3585d0", stroke="none")
-    return sleeve("#d3eefc", _stripe(0.92, "#3585d0", 44),
-                  *(_motif(across, 0.46, waves) for across in (-0.94, -0.48, 0, 0.48, 0.94)))
+    curl = ((0, 0.76), (0.25, 0.6), (0.34, 0.28), (0.72, 0.2), (0.98, 0.48), (0.66, 0.38), (0.58, 0.62), (0.8, 0.76))
+    surface = [on_sleeve(-1.1 + 0.44 * (wave + along), down) for wave in range(5) for along, down in curl]
+    return sleeve("#d3eefc", path(smooth(surface) + "V170H-220Z", "#3585d0", stroke="none"))
 
 
 def _warm():
-    star = path("M0-38L11-14 37-11 18 7 23 33 0 20-23 33-18 7-37-11-11-14Z", "#d9661f", stroke="#d9661f", stroke_width=8)
+    star = path("M0-38L11-14 37-11 18 7 23 33 0 20-23 33-18 7-37-11-11-14Z", "#d9661f", stroke="#d9661f",
+                stroke_width=8)
     return sleeve("#ffd84f", _motif(0, 0.52, star, scale=1.08),
                   *(_motif(across, 0.52, star, scale=0.7) for across in (-0.6, 0.6)))
 
@@ -42,7 +43,8 @@ def _cute():
     heart = heart_mark(CREAM, stroke="none")
     dots = [circle(*on_sleeve(across, down), 9, CREAM, stroke="none")
             for across in (-0.9, -0.3, 0.3, 0.9) for down in (0.22, 0.78)]
-    return sleeve("#f585ae", *dots, *(_motif(across, 0.52, heart, scale=1.8 - abs(across) / 2) for across in (-0.6, 0, 0.6)))
+    return sleeve("#f585ae", *dots, *(_motif(across, 0.52, heart, scale=1.8 - abs(across) / 2)
+                                      for across in (-0.6, 0, 0.6)))
 
 
 def _rustic():

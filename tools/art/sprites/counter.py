@@ -1,7 +1,8 @@
 """The counter and what stands on it: the hot-water machine, the lid rack, the serve buttons and the trays."""
 
 from palette import BLUSH, CREAM, GOLD, INK, ORANGE, RED, TEAL, WHITE, WOOD, WOOD_DARK, mix, shade, tint
-from pieces.curves import centred, gloss, heart_mark, spark, strand
+from pieces.curves import centred, gloss, heart_mark, strand
+from pieces.ornaments import flat, sparkle
 from svg import Sprite, circle, clipped, ellipse, ground_shadow, group, line, path, place, rect
 
 STEEL = "#c9d3da"
@@ -51,7 +52,8 @@ def lid_rack():
                   gloss("M-31-12Q-27-25-15-30", 4))
     posts = [rect(x, -6, 16, 76, 7, WOOD_DARK) for x in (-100, 84)]
     return (ground_shadow(0, 66, 107, 11) + "".join(lid(x, -16) for x in (34, 13, -8)) + front
-            + rect(-94, 26, 188, 36, 6, tint(WOOD_DARK, 0.2)) + line("M-70 39H-10M14 50H68", WOOD_DARK, 3) + "".join(posts))
+            + rect(-94, 26, 188, 36, 6, tint(WOOD_DARK, 0.2)) + line("M-70 39H-10M14 50H68", WOOD_DARK, 3)
+            + "".join(posts))
 
 
 def badge(colour, *drawing):
@@ -97,9 +99,10 @@ def candy_tray():
     dish = "#ffe08a"
     sweets = [place(x, y, candy(colour), rotate=turn, scale=0.88) for x, y, turn, colour in (
         (-56, -10, -24, "#62b4ea"), (58, -10, 22, "#7cc86e"), (0, 18, -4, "#f5699b"))]
-    return (rect(-127, -62.5, 254, 125, 60, dish, stroke_width=4.5) + rect(-116, -53, 232, 106, 52, shade(dish, 0.12), stroke="none")
+    return (rect(-127, -62.5, 254, 125, 60, dish, stroke_width=4.5)
+            + rect(-116, -53, 232, 106, 52, shade(dish, 0.12), stroke="none")
             + rect(-116, -48, 232, 101, 50, tint(dish, 0.6), stroke="none") + "".join(sweets)
-            + spark(0, -28, 10, ORANGE) + spark(74, 32, 7, ORANGE) + spark(-72, 34, 6, ORANGE))
+            + flat(*(place(x, y, sparkle(size, ORANGE)) for x, y, size in ((0, -28, 12), (74, 32, 9), (-72, 34, 8)))))
 
 
 def sprites():

@@ -5,7 +5,8 @@ from math import pi, sin
 from palette import GOLD, INK, WHITE
 from pieces import cup
 from pieces.cup import HALF_X, MOUTH_Y, SIDES, SLEEVE_Y, in_half
-from pieces.curves import centred, smooth, spark, steps, strand
+from pieces.curves import centred, smooth, steps, strand
+from pieces.ornaments import flat, sparkle
 from svg import ellipse, ground_shadow, line, path, place
 
 STEAM_FRAMES = 12
@@ -14,12 +15,12 @@ STEAM_FRAMES = 12
 def soup_highlight():
     return (path("M-178 0C-160-44-80-64-16-64V-40C-80-42-140-28-178 0Z", WHITE, stroke="none")
             + line("M-128 42Q-90 58-44 60", WHITE, 7) + ellipse(-24, 60, 6, 4, WHITE, stroke="none")
-            + spark(-140, 10, 15) + spark(-40, -14, 11))
+            + flat(place(-140, 10, sparkle(15)), place(-40, -14, sparkle(11))))
 
 
 def side_highlight(side):
     outline = "M-1-81A198 81 0 0 0-1 81Z"
-    return place(0, MOUTH_Y, line(outline, GOLD, 22, opacity=0.35), strand(outline, GOLD, 9, INK, 2.5),
+    return place(0, MOUTH_Y, line(outline, GOLD, 24, opacity=0.55), strand(outline, "#ff9a2e", 9, INK, 3.5),
                  line("M-172-39Q-140-66-76-75", WHITE, 3, opacity=0.85), flip=side == "right")
 
 

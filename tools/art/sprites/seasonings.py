@@ -1,8 +1,9 @@
 """Each seasoning as a packet, a torn packet, a mound, a broth and the pill behind its name."""
 
-from palette import CREAM, INK, shade, tint
+from palette import CREAM, INK, mix, shade, tint
 from pieces.cup import HALF_X, MOUTH_Y, SIDES, in_half
-from pieces.curves import centred, gloss, polyline, scalloped, steps
+from pieces.curves import centred, gloss, polyline, scalloped, smooth, steps
+from pieces.ornaments import shaded
 from pieces.seasonings import SEASONINGS
 from svg import Sprite, circle, clipped, ellipse, line, path, place, rect
 
@@ -29,42 +30,45 @@ def pouring(seasoning):
     """The stream runs at 30 degrees, so that it falls straight down from the tilted packet."""
     grains = [circle(x, y, radius, seasoning.powder, stroke_width=2) for x, y, radius in (
         (-8, 44, 4), (7, 50, 4.5), (-3, 60, 4), (10, 66, 3), (-11, 70, 3), (1, 76, 3.5))]
-    stream = path("M-12-10Q-5 12-8 32Q0 42 8 34Q5 12 12-10Z", seasoning.powder, stroke_width=3)
+    stream = path("M-12-10Q-6 8-14 26Q-14 36-6 33Q0 42 6 34Q15 37 14 26Q6 8 12-10Z", seasoning.powder, stroke_width=3)
     return place(26, 16, stream, *grains, rotate=-30) + place(-4, -20, packet(seasoning, torn=True))
 
 
 def mound(seasoning):
     """It carries the emblem, so that two heaps differ by more than colour."""
-    heap = "M-44 22C-36 10-22-34 0-35C22-34 36 10 44 22C46 40-46 40-44 22Z"
-    specks = [circle(x, y, 2.2, colour, stroke="none") for colour, points in (
-        (tint(seasoning.powder, 0.6), ((-3, -27), (-31, 18), (-24, 27), (26, 8), (8, -23))),
-        (shade(seasoning.powder, 0.4), ((-26, 8), (33, 22), (23, 27), (-11, -20)))) for x, y in points]
-    return (path(heap, seasoning.powder, stroke="none")
-            + clipped(path(heap), path("M6-36Q34 20 6 40H50V-36Z", shade(seasoning.powder, 0.14), stroke="none"))
-            + path(heap, stroke_width=4) + "".join(specks) + circle(0, 7, 21, CREAM, stroke="none")
-            + place(0, 7, seasoning.emblem, scale=0.62))
+    heap = smooth([(-47, 24), (-36, 8), (-32, -8), (-20, -14), (-14, -30), (4, -35), (14, -22), (28, -16), (31, 2),
+                   (42, 10),
+                   (47, 28), (28, 30), (16, 38), (-2, 33), (-20, 38), (-30, 29)], closed=True)
+    light, dark = tint(seasoning.powder, 0.6), shade(seasoning.powder, 0.4)
+    specks = [circle(x, y, 2, (light, dark)[i % 2], stroke="none") for i, (x, y) in enumerate((
+        (-4, -26), (6, -22), (-24, -4), (-28, 10), (-35, 21), (-20, 27), (22, -8), (27, 8), (36, 20), (18, 27),
+        (0, 29)))]
+    spilt = [circle(x, y, 3.2, seasoning.powder, stroke_width=2)
+             for x, y in ((-44, 2), (-39, 35), (42, -4), (36, 36), (26, -27))]
+    return (shaded(heap, seasoning.powder, *specks, stroke_width=3.5) + "".join(spilt)
+            + ellipse(0, 5, 21, 20, CREAM, stroke="none", opacity=0.8) + place(0, 5, seasoning.emblem, scale=0.62))
 
 
 def broth(seasoning):
     """Deep round the edge and shallow in the middle, where the noodles break the surface."""
     surface = "M-200-90H10V90H-200Z"
-    island = scalloped(-84, 0, 62, 40, 7, 6)
-    shallows = scalloped(-86, 1, 78, 53, 6, 6)
+    island = scalloped(-84, 0, 66, 44, 7, 6)
+    shallows = scalloped(-86, 1, 80, 56, 6, 6)
     oil = [ellipse(x, y, radius, radius * 0.62, tint(seasoning.broth, 0.45), stroke="none")
            for x, y, radius in ((-174, 4, 6), (-116, 48, 6), (-20, -58, 6), (-18, 22, 5), (-88, -52, 5), (-54, 62, 5))]
     garnish = [place(x, y, seasoning.garnish, rotate=turn)
-               for x, y, turn in ((-154, -14, -20), (-146, 24, 25), (-88, 50, 0), (-112, -38, 10), (-24, 0, -30), (-104, 4, 40))]
-    return (path(surface, seasoning.broth, stroke="none", opacity=0.2)
-            + path(surface + island, seasoning.broth, stroke="none", fill_rule="evenodd", opacity=0.62)
-            + path(surface + shallows, seasoning.broth, stroke="none", fill_rule="evenodd", opacity=0.9)
+               for x, y, turn in ((-154, -14, -20), (-146, 24, 25), (-88, 50, 0), (-112, -38, 10), (-24, 0, -30),
+                                  (-104, 4, 40))]
+    return (path(surface + island, seasoning.broth, stroke="none", fill_rule="evenodd", opacity=0.55)
+            + path(surface + shallows, seasoning.broth, stroke="none", fill_rule="evenodd", opacity=0.85)
             + line(island, tint(seasoning.broth, 0.5), 2.5, opacity=0.8)
             + line("M-190 2A190 74 0 0 1 0-72", INK, 14, opacity=0.14) + "".join(oil + garnish))
 
 
 def label(seasoning):
-    """Pale inside for the ink's sake; the ring keeps the packet's own colour."""
-    return (rect(2, 2, 92, 44, 22, seasoning.colour, stroke_width=3)
-            + rect(7, 7, 82, 34, 17, tint(seasoning.colour, 0.62), stroke="none"))
+    """Pale, so that a word in ink stands out on every one of them."""
+    return rect(2, 2, 92, 44, 22, mix(seasoning.colour, "#fff3e0", 0.55), stroke=shade(seasoning.colour, 0.4),
+                stroke_width=4)
 
 
 def sprites():
@@ -76,4 +80,5 @@ def sprites():
         yield centred(f"{prefix}_mound", 104, 84, mound(seasoning))
         yield Sprite(f"{prefix}_label", 96, 48, label(seasoning), slices=(23, 23, 23, 23))
         for side, sign in SIDES.items():
-            yield centred(f"{prefix}_broth_{side}", 200, 160, in_half(side, broth(seasoning)), about=(sign * HALF_X, MOUTH_Y))
+            yield centred(f"{prefix}_broth_{side}", 200, 160, in_half(side, broth(seasoning)),
+                          about=(sign * HALF_X, MOUTH_Y))
