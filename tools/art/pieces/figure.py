@@ -1,11 +1,12 @@
 """Puts a character together in a pose. The origin is on the ground between the feet; a pose's points are from the neck."""
 
+import re
 from dataclasses import dataclass
 
 from palette import GOLD, INK, WHITE, shade, tint
 from pieces.cast import cord
 from pieces.faces import HAPPY, drop, face, gloom, pair
-from svg import circle, clipped, ellipse, line, path, place
+from svg import OUTLINE_WIDTH, circle, clipped, ellipse, group, line, path, place
 
 HEAD_ABOVE_NECK = 50
 SHOULDER = (33, 18)
@@ -94,12 +95,20 @@ def _paw(character, arm):
     return circle(*arm[1], 12, character.paws or character.fur, stroke_width=4.5)
 
 
-def figure(character, pose=Pose(), expression=HAPPY, hat=""):
+def figure(character, pose=Pose(), expression=HAPPY):
     def both(part):
         return place(0, 0, part(character, pose.left), flip=True) + part(character, pose.right)
 
     seated = pose.legs == "sitting"
-    tipped_head = place(0, 0, place(0, -HEAD_ABOVE_NECK, head(character, expression), hat), rotate=pose.tilt)
+    tipped_head = place(0, 0, place(0, -HEAD_ABOVE_NECK, head(character, expression)), rotate=pose.tilt)
     return place(0, -pose.neck_height, character.tail, "" if seated else _standing_legs(character, pose.legs),
                  _body(character), _seated_legs(character) if seated else "", both(_sleeve), tipped_head,
                  pose.holding, both(_paw))
+
+
+def silhouette(drawing, colour, margin=0):
+    """The drawing's silhouette in one colour, `margin` larger all round."""
+    drawing = re.sub(r'(fill|stroke)="#\w+"', rf'\1="{colour}"', drawing)
+    drawing = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * margin}"', drawing)
+    drawing = re.sub(r' opacity="[\d.]+"', "", drawing)
+    return group(drawing, stroke=colour, stroke_width=OUTLINE_WIDTH + 2 * margin)

@@ -1,12 +1,10 @@
 """Every portrait, blink and highlight of the cast, and the catalogue that lists them."""
 
-import re
-
 from palette import GOLD, WHITE
 from pieces.cast import CAST
 from pieces.faces import DISAPPOINTED, HAPPY, SAD
-from pieces.figure import AT_CHEST, HANGING, IN_LAP, OFFERING, ON_HIP, WAVING, Pose, coin, figure, receipt
-from svg import OUTLINE_WIDTH, Sprite, element, ellipse, ground_shadow, group, line, place
+from pieces.figure import AT_CHEST, HANGING, IN_LAP, OFFERING, ON_HIP, WAVING, Pose, coin, figure, receipt, silhouette
+from svg import Sprite, element, ellipse, ground_shadow, line, place
 
 WIDTH, HEIGHT = 240, 290
 GROUND = 274
@@ -28,14 +26,6 @@ def _moods(pose_name):
 
 def _name(character, *words):
     return "customers/" + "_".join((character.id, *words))
-
-
-def _swollen(drawing, colour, margin):
-    """The drawing's silhouette in one colour, `margin` larger all round."""
-    drawing = re.sub(r'(fill|stroke)="#\w+"', rf'\1="{colour}"', drawing)
-    drawing = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * margin}"', drawing)
-    drawing = re.sub(r' opacity="[\d.]+"', "", drawing)
-    return group(drawing, stroke=colour, stroke_width=OUTLINE_WIDTH + 2 * margin)
 
 
 def _portrait(name, *drawing):
@@ -60,8 +50,8 @@ def sprites():
                 yield _portrait(_name(character, pose_name, mood, "blink"), shadow,
                                 figure(character, pose, MOODS[mood].blinking()))
             drawing = figure(character, pose)
-            yield _portrait(_name(character, pose_name, "highlight"), _swollen(drawing, GOLD, 10),
-                            _swollen(drawing, WHITE, 3.5))
+            yield _portrait(_name(character, pose_name, "highlight"), silhouette(drawing, GOLD, 10),
+                            silhouette(drawing, WHITE, 3.5))
     yield _tint()
     yield Sprite("customers/receipt", 52, 62, place(26, 31, receipt(), rotate=4))
 
