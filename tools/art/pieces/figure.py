@@ -1,4 +1,4 @@
-"""Puts a character together in a pose. The origin is on the ground between the feet; a pose's points are from the neck."""
+"""Puts a character in a pose. The origin is on the ground between the feet; a pose's points are from the neck."""
 
 import re
 from dataclasses import dataclass
@@ -15,7 +15,7 @@ SHOULDER = (33, 18)
 HANGING = ((56, 32), (59, 54))
 ON_HIP = ((76, 36), (48, 54))
 AT_CHEST = ((54, 48), (25, 35))
-IN_LAP = ((56, 50), (27, 48))
+IN_LAP = ((60, 48), (31, 48))
 OFFERING = ((58, 46), (66, 25))
 WAVING = ((66, 22), (82, -6))
 CHEERING = ((70, 12), (90, -22))
@@ -63,7 +63,7 @@ def _body(character):
     shape = f"M-30-4C{-hip} 10 {-hip - 4} 50 {-hip} 72Q{4 - hip} 88 0 88T{hip} 72C{hip + 4} 50 {hip} 10 30-4Z"
     chin_shadow = ellipse(0, 2, 52, 15, INK, stroke="none", opacity=0.14)
     return (path(shape, character.top, stroke="none") + clipped(path(shape), character.outfit, chin_shadow)
-            + path(shape) + character.collar)
+            + path(shape))
 
 
 def _leg(character, swing=0):
@@ -102,8 +102,8 @@ def figure(character, pose=Pose(), expression=HAPPY):
     seated = pose.legs == "sitting"
     tipped_head = place(0, 0, place(0, -HEAD_ABOVE_NECK, head(character, expression)), rotate=pose.tilt)
     return place(0, -pose.neck_height, character.tail, "" if seated else _standing_legs(character, pose.legs),
-                 _body(character), _seated_legs(character) if seated else "", both(_sleeve), tipped_head,
-                 pose.holding, both(_paw))
+                 _body(character), _seated_legs(character) if seated else "", both(_sleeve), character.collar,
+                 tipped_head, pose.holding, both(_paw))
 
 
 def silhouette(drawing, colour, margin=0):

@@ -1,11 +1,11 @@
 """The shop from the street, with all its regulars, 1080 x 980. The street begins at y 790."""
 
-from palette import CREAM, GOLD, INK, RED, TEAL, WALL, WHITE, WOOD, WOOD_DARK, shade, tint
+from palette import CREAM, GOLD, INK, RED, WALL, WOOD, WOOD_DARK, shade, tint
 from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, cord
 from pieces.faces import AMAZED, CONTENT, HAPPY, LAUGHING, SLURPING
-from pieces.figure import AT_CHEST, CHEERING, HANGING, IN_LAP, OFFERING, ON_HIP, WAVING, Pose, coin, figure
-from pieces.props import (BLUE, GREEN, NOODLE, PARTY, PINK, chopsticks, cup_face, fish_cake, lantern, love, noodle_cup,
-                          potted_plant, sealed_cup, steam)
+from pieces.figure import AT_CHEST, CHEERING, IN_LAP, OFFERING, ON_HIP, WAVING, Pose, coin, figure
+from pieces.props import (BLUE, GREEN, NOODLE, PARTY, PINK, chopsticks, cup_face, lantern, noodle_cup, potted_plant,
+                          sealed_cup)
 from svg import circle, clipped, ground_shadow, line, path, place, rect
 
 TILES = "#4fa8a0"

@@ -2,12 +2,12 @@
 
 from dataclasses import replace
 
-from palette import CREAM, GOLD, INK, RED, TEAL, WHITE, WOOD, WOOD_DARK, shade
+from palette import CREAM, GOLD, INK, RED, TEAL, WHITE, WOOD, WOOD_DARK
 from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, cord, flower, patch, puff
-from pieces.faces import AMAZED, ASLEEP, CONTENT, HAPPY, LAUGHING, SCORCHED, SLURPING, drop
+from pieces.faces import AMAZED, ASLEEP, CONTENT, LAUGHING, SCORCHED, SLURPING, drop
 from pieces.figure import AT_CHEST, CHEERING, IN_LAP, OFFERING, ON_HIP, REACHING, WAVING, Pose, figure, head
-from pieces.props import (BLUE, GREEN, NOODLE, PINK, backdrop, bunting, chopsticks, cloud, cup_back, cup_face, cup_front,
-                          fish_cake, love, noodle_cup, potted_plant, scatter, sealed_cup, sparkle, steam, sunburst, table)
+from pieces.props import (BLUE, GREEN, NOODLE, PINK, backdrop, bunting, chopsticks, cloud, cup_back, cup_face,
+                          cup_front, fish_cake, love, noodle_cup, scatter, sealed_cup, sparkle, steam, sunburst, table)
 from svg import circle, clipped, ellipse, ground_shadow, group, line, path, place, rect
 
 WIDTH, HEIGHT = 500, 460

@@ -15,7 +15,7 @@ def _poses(character):
     return {
         "coin": Pose(ON_HIP, OFFERING, tilt=-4 * abs(character.lean), holding=place(74, 4, coin())),
         "receipt": Pose(AT_CHEST, AT_CHEST, tilt=2.5 * character.lean, holding=place(0, 30, receipt(), rotate=-5)),
-        "idle": Pose(WAVING, HANGING, "stepping", tilt=5),
+        "idle": Pose(WAVING, HANGING, "stepping", tilt=3),
         "sitting": Pose(IN_LAP, IN_LAP, "sitting", tilt=-3 * character.lean),
     }
 
@@ -38,7 +38,7 @@ def _tint():
              for offset, opacity in ((0, 1), (0.7, 0.95), (1, 0)))
     return Sprite("customers/tint", 160, 120, element("radialGradient", *stops, id="gloom")
                   + ellipse(80, 60, 78, 58, "url(#gloom)", stroke="none")
-                  + line("M48 22v24M64 16v36M80 14v44M96 16v36M112 22v24", "#0d0b3a", 5))
+                  + line("M52 16v20M66 12v28M80 10v36M94 12v28M108 16v20", "#0d0b3a", 5))
 
 
 def sprites():

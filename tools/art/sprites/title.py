@@ -1,15 +1,15 @@
 """The title screen, the logo, and the pictures for loading, for the finished game and for the application."""
 
-import math
+from dataclasses import replace
 
-from palette import CREAM, GOLD, INK, RED, TEAL, WHITE, shade, tint
-from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, cord, patch, puff
+from palette import CREAM, GOLD, INK, RED, TEAL, shade, tint
+from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, patch, puff
 from pieces.faces import AMAZED, CONTENT, HAPPY, LAUGHING
-from pieces.figure import AT_CHEST, CHEERING, HANGING, IN_LAP, WAVING, Pose, figure, head, silhouette
-from pieces.props import (BLUE, NOODLE, PARTY, PINK, backdrop, bunting, chopsticks, cloud, cup_back, cup_face, cup_front,
-                          fish_cake, love, noodle_cup, scatter, sparkle, steam, sunburst)
+from pieces.figure import AT_CHEST, CHEERING, HANGING, WAVING, Pose, figure, silhouette
+from pieces.props import (NOODLE, PARTY, PINK, backdrop, chopsticks, cloud, cup_face, fish_cake, love, noodle_cup,
+                          scatter, steam, sunburst)
 from pieces.shopfront import shopfront
-from svg import Sprite, circle, clipped, ellipse, ground_shadow, group, line, path, place, rect
+from svg import Sprite, circle, clipped, ground_shadow, group, line, path, place, rect
 
 # Each letter's strokes, and how far it hops off the line.
 LETTERS = (("M78 92H204L80 262H206", 0),
@@ -25,11 +25,11 @@ def _logo():
         return "".join(place(x, y + hop, line(d, colour, width)) for d, hop in LETTERS)
 
     noodle = "M96 332" + "q30-26 60 0t60 0" * 6 + "q30-22 56-6"
-    trimmings = (line(noodle, INK, 28) + line(noodle, NOODLE, 16) + chopsticks(540, 84, -9, 2.2))
     word = (strokes(INK, 54, y=9) + strokes(INK, 54) + strokes(RED, 39) + strokes("#f98a6e", 9, -7, -8)
-            + fish_cake(328, 208, 1.5) + trimmings)
-    backing = path(puff(490, 204, 420, 128, 18), CREAM) + word
-    return Sprite("title/logo", 860, 380, place(4, 18, silhouette(backing, CREAM, 16), word, scale=0.87))
+            + fish_cake(328, 208, 1.5) + line(noodle, INK, 28) + line(noodle, NOODLE, 16))
+    backing = path(puff(490, 204, 420, 128, 18), CREAM) + rect(100, 120, 780, 190, fill=CREAM) + word
+    return Sprite("title/logo", 860, 380, place(-8, 14, silhouette(backing, CREAM, 16), word,
+                                                chopsticks(452, 92, -4, 2.2), scale=0.87))
 
 
 def _town():
@@ -92,9 +92,11 @@ def _finished():
 
 
 def _icon():
-    paws = "".join(circle(x, 364, 23, BEAR.fur, stroke_width=8) for x in (134, 378))
+    hug = ((72, 34), (60, 62))
+    paws = "".join(circle(x, 398, 23, BEAR.fur, stroke_width=8) for x in (151, 361))
     return Sprite("title/icon", 512, 512, rect(0, 0, 512, 512, fill=TEAL, stroke="none") + sunburst(256, 256, tint(TEAL))
-                  + place(256, 196, head(BEAR, HAPPY), scale=1.7) + noodle_cup(256, 494, 1.42) + paws)
+                  + place(256, 486, figure(replace(BEAR, tail=""), Pose(hug, hug)), scale=1.75)
+                  + noodle_cup(256, 498, 1.36) + paws)
 
 
 def sprites():
