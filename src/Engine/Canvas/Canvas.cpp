@@ -1,0 +1,60 @@
+#include "Engine/Canvas/Canvas.h"
+
+namespace Zarnel2::inline Engine {
+
+Canvas::Canvas(Node& root) : _root(root) {
+    SetViewport({});
+}
+
+// The root stays centred on the stage, and is as large as it must be to cover the screen from there.
+void Canvas::SetViewport(const Viewport& viewport) {
+    _drawList.viewport = viewport;
+    const Rect visible = viewport.Visible();
+    _root.size = Vec2{std::max(-visible.min.x, visible.max.x), std::max(-visible.min.y, visible.max.y)} * 2.0f;
+}
+
+template <class Accept, class Visit>
+void Canvas::Walk(Node& node, const Context& parent, Accept accept, Visit visit) {
+    if (!node.IsActiveInHierarchy() || !accept(node)) return;
+    const Context context{node.RectWithin(parent.rect), parent.transform * node.ToParent(parent.rect),
+                          parent.alpha * node.alpha, node.sortingOrder.value_or(parent.order)};
+    if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsLive()) visit(node, *graphic, context);
+    for (const auto& child : node.Children()) Walk(*child, context, accept, visit);
+}
+
+Node* Canvas::HitTest(Vec2 point) {
+    Node* front = nullptr;
+    int frontOrder = 0;
+    const auto blocksHits = [](const Node& node) { return node.blocksHits && node.scale != 0; };
+    Walk(Current()._root, {}, blocksHits, [&](Node& node, const Graphic& graphic, const Context& context) {
+        if (!graphic.hitTarget || (front && context.order < frontOrder)) return;
+        if (!context.rect.Contains(context.transform.InversePoint(point))) return;
+        front = &node;
+        frontOrder = context.order;
+    });
+    return front;
+}
+
+const DrawList& Canvas::BuildDrawList() {
+    _inTreeOrder.items.clear();
+    _runs.clear();
+    const auto isVisible = [](const Node& node) { return node.alpha > 0 && node.scale != 0; };
+    Walk(_root, {}, isVisible, [&](Node&, const Graphic& graphic, const Context& context) {
+        const Color color = graphic.color.WithAlpha(graphic.color.a * context.alpha);
+        if (color.a <= 0) return;
+        if (_runs.empty() || _runs.back().order != context.order) {
+            _runs.push_back({context.order, std::ssize(_inTreeOrder.items)});
+        }
+        graphic.Draw({.rect = context.rect, .transform = context.transform, .color = color}, _inTreeOrder);
+        _runs.back().end = std::ssize(_inTreeOrder.items);
+    });
+
+    std::sort(_runs.begin(), _runs.end(),
+              [](const Run& a, const Run& b) { return std::pair(a.order, a.begin) < std::pair(b.order, b.begin); });
+    _drawList.items.clear();
+    const auto items = _inTreeOrder.items.begin();
+    for (const Run& run : _runs) _drawList.items.insert(_drawList.items.end(), items + run.begin, items + run.end);
+    return _drawList;
+}
+
+}  // namespace Zarnel2::inline Engine

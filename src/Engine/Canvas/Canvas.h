@@ -1,0 +1,44 @@
+// Flattens the scene into back-to-front order, to draw it and to find what lies under a finger.
+#pragma once
+
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/Node.h"
+
+namespace Zarnel2::inline Engine {
+
+class Canvas : public Ambient<Canvas> {
+public:
+    explicit Canvas(Node& root);
+
+    static const Viewport& GetViewport() { return Current()._drawList.viewport; }
+    /// The front-most hit target at a world point, or null.
+    static Node* HitTest(Vec2 point);
+
+    void SetViewport(const Viewport& viewport);
+    const DrawList& BuildDrawList();
+
+private:
+    /// What a node hands down to its children.
+    struct Context {
+        Rect rect;
+        Transform transform;
+        float alpha = 1;
+        int order = 0;
+    };
+    /// Neighbouring items of one sorting order. Sorting these is far cheaper than sorting the items.
+    struct Run {
+        int order = 0;
+        std::ptrdiff_t begin = 0, end = 0;
+    };
+
+    /// Visits the live graphics in tree order, passing over whatever lies at or below a node that is not accepted.
+    template <class Accept, class Visit>
+    static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
+
+    Node& _root;
+    DrawList _inTreeOrder;
+    std::vector<Run> _runs;
+    DrawList _drawList;
+};
+
+}  // namespace Zarnel2::inline Engine

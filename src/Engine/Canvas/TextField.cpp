@@ -1,0 +1,70 @@
+#include "Engine/Canvas/TextField.h"
+
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Utf8.h"
+
+namespace Zarnel2::inline Engine {
+
+void TextField::SetText(std::string_view text) {
+    if (_text == text) return;
+    _text = OneLine(text);
+    Show();
+}
+
+void TextField::OnPointerClick(const PointerEvent&) {
+    if (!interactable || readOnly || !GetNode().IsInteractableInHierarchy()) return;
+    // Also while editing: a phone's keyboard can be dismissed without our hearing of it.
+    const Viewport& viewport = Canvas::GetViewport();
+    const Rect rect = GetNode().WorldRect();
+    _editing = true;
+    Input::Keyboard().Begin(
+        _text, characterLimit,
+        {viewport.WorldToScreen(rect.PointAt({0, 1})), viewport.WorldToScreen(rect.PointAt({1, 0}))});
+    Show();
+}
+
+void TextField::OnEnable() {
+    WhileEnabled(Input::OnTextInput(), [this](const TextInput& input) { TakeInput(input); });
+    Show();
+}
+
+void TextField::OnUpdate() {
+    if (!_editing) return;
+    const std::optional<Vec2> press = Input::PrimaryPress();
+    if (press && !GetNode().WorldRect().Contains(*press)) return EndEdit();
+    if (!caret || !textLabel) return;
+    caret->position.x = textLabel->TextRect().max.x - textLabel->GetNode().LocalRect().Centre().x + caret->size.x;
+    caret->alpha = std::fmod(Time::Now(Clock::Real), 1.0) < 0.6 ? 1 : 0;
+}
+
+void TextField::TakeInput(const TextInput& input) {
+    if (!_editing) return;
+    _text = OneLine(input.text);
+    _composition = OneLine(input.composition);
+    Show();
+    if (input.finished) EndEdit();
+}
+
+void TextField::EndEdit() {
+    if (!std::exchange(_editing, false)) return;
+    _text = OneLine(_text + std::exchange(_composition, {}));  // the player has seen it, so it counts
+    Input::Keyboard().End();
+    Show();
+    OnEndEdit.Raise(std::string(_text));
+}
+
+std::string TextField::OneLine(std::string_view text) const {
+    std::string line = Utf8::Repaired(text);
+    std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+    if (characterLimit > 0) line.resize(Utf8::Prefix(line, static_cast<std::size_t>(characterLimit)).size());
+    return line;
+}
+
+void TextField::Show() {
+    if (textLabel) textLabel->SetText(_text + _composition);
+    if (placeholder) placeholder->GetNode().SetActive(_text.empty() && !_editing);
+    SetActive(caret, _editing);
+}
+
+}  // namespace Zarnel2::inline Engine

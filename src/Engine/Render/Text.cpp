@@ -1,0 +1,87 @@
+#include "Engine/Render/Text.h"
+
+#include "Engine/Core/Utf8.h"
+
+namespace Zarnel2::inline Engine {
+namespace {
+
+/// The tags that are open at one point of a text.
+class OpenTags {
+public:
+    explicit OpenTags(const TextRun& style) : _style(style) {}
+
+    /// False for a tag that means nothing here.
+    bool Apply(std::string_view tag) {
+        if (tag == "b") return ++_bold;
+        if (tag == "i") return ++_italic;
+        if (tag == "/b") return _bold > 0 && _bold--;
+        if (tag == "/i") return _italic > 0 && _italic--;
+        if (tag == "/color" && !_colors.empty()) {
+            _colors.pop_back();
+            return true;
+        }
+        constexpr std::string_view ColorTag = "color=";
+        const auto color = tag.starts_with(ColorTag) ? Color::Parse(tag.substr(ColorTag.size())) : std::nullopt;
+        if (color) _colors.push_back(*color);
+        return color.has_value();
+    }
+
+    TextRun EmptyRun() const {
+        return {.bold = _style.bold || _bold > 0,
+                .italic = _style.italic || _italic > 0,
+                .color = _colors.empty() ? _style.color : _colors.back()};
+    }
+
+private:
+    const TextRun& _style;
+    int _bold = 0, _italic = 0;
+    std::vector<Color> _colors;
+};
+
+/// 64-bit FNV-1a; std::hash has only 32 bits in the browser.
+class Hasher {
+public:
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) _hash = (_hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    void Add(std::initializer_list<float> numbers) {
+        Add({reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(float)});
+    }
+    std::uint64_t Result() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+std::vector<TextRun> ParseMarkup(std::string_view markup, const TextRun& style) {
+    const std::string repaired = Utf8::Repaired(markup);
+    OpenTags tags(style);
+    std::vector<TextRun> runs{tags.EmptyRun()};
+    for (std::string_view rest = repaired; !rest.empty();) {
+        const std::size_t end = rest.front() == '<' ? rest.find('>') : rest.npos;
+        if (end != rest.npos && tags.Apply(rest.substr(1, end - 1))) {
+            runs.push_back(tags.EmptyRun());
+            rest.remove_prefix(end + 1);
+        } else {
+            runs.back().text += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
+    return runs;
+}
+
+std::uint64_t Hash(const TextBlock& block) {
+    Hasher hasher;
+    hasher.Add({block.fontSize, block.wrapWidth, static_cast<float>(block.align)});
+    hasher.Add(block.locale);
+    for (const TextRun& run : block.runs) {
+        hasher.Add({run.color.r, run.color.g, run.color.b, static_cast<float>(run.bold + 2 * run.italic)});
+        hasher.Add(run.text);
+    }
+    return hasher.Result();
+}
+
+}  // namespace Zarnel2::inline Engine

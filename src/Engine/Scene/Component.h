@@ -1,0 +1,104 @@
+// A piece of behaviour on a node.
+#pragma once
+
+#include "Engine/Core/Ambient.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
+
+namespace Zarnel2::inline Engine {
+
+class Node;
+
+/// A component is created, then enabled, when its node first becomes active in the hierarchy, and started before its
+/// first update. What the scene sets on it is in place before any of that. Of the components that wake together, all
+/// are created before any is enabled.
+class Component : public Tracked {
+public:
+    virtual ~Component() = default;
+
+    /// Not available in the constructor.
+    Node& GetNode() const { return *_node; }
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on a node that is active in the hierarchy.
+    bool IsLive() const { return _live; }
+
+    /// Runs the routine's first step. It is stopped when this component is disabled or its node deactivated, and does
+    /// not start while either is so.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops the routine that `handle` names, so that its guards let go, and only then starts the new one.
+    void RestartRoutine(RoutineHandle& handle, Routine routine);
+    void StopAllRoutines();
+
+protected:
+    template <class... Args>
+    void WhileEnabled(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        _whileEnabled.push_back(event.Subscribe(std::move(handler)));
+    }
+    template <class... Args>
+    void WhileAlive(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        _whileAlive.push_back(event.Subscribe(std::move(handler)));
+    }
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    /// After the updates and the routines.
+    virtual void OnLateUpdate() {}
+    /// After the late updates.
+    virtual void OnLayout() {}
+    /// Its routines have been stopped and its `WhileEnabled` subscriptions ended.
+    virtual void OnDisable() {}
+    /// Only for a component that was created.
+    virtual void OnDestroy() {}
+
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Node;
+    friend class ComponentRunner;
+
+    bool ShouldLive() const { return _enabled && _nodeActive; }
+    void CreateIfActive();
+    void EnableOrDisable();
+    void Retire();
+
+    Node* _node = nullptr;
+    std::vector<Subscription> _whileEnabled, _whileAlive;
+    bool _nodeActive = false;
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;
+    bool _started = false;
+    bool _listed = false;  // with the runner
+};
+
+/// Gives the live components their turns in a frame, in the order in which they were enabled.
+class ComponentRunner : public Ambient<ComponentRunner> {
+public:
+    /// Starts, updates, routines, late updates and layout.
+    void RunFrame();
+
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+
+    int RoutineCount() const { return _routines.RunningCount(); }
+
+private:
+    friend class Component;
+
+    template <class Call>
+    void ForEachLive(Call call);
+    void RunPhase(void (Component::*phase)());
+
+    std::vector<Ref<Component>> _components;
+    Scheduler _routines;
+};
+
+}  // namespace Zarnel2::inline Engine

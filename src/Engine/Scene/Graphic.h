@@ -1,0 +1,20 @@
+// The base of the components that show something. A node has at most one.
+#pragma once
+
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/Component.h"
+
+namespace Zarnel2::inline Engine {
+
+class Graphic : public Component {
+public:
+    Color color;
+    /// Catches the pointer anywhere in its node's rectangle, even while it is transparent. Off unless asked for, so
+    /// that decoration never steals a touch.
+    bool hitTarget = false;
+
+    /// `item` comes with the node's rectangle and transform, and with `color` faded by the groups above.
+    virtual void Draw(DrawItem item, DrawList& list) const = 0;
+};
+
+}  // namespace Zarnel2::inline Engine

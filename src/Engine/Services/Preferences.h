@@ -1,0 +1,59 @@
+// The player's stored integers and strings. Changes live in memory until `Save`.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Engine/Core/Ambient.h"
+
+namespace Zarnel2::inline Engine {
+
+using PreferenceValues = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+class StorageError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Implemented by the host.
+class PreferenceStorage {
+public:
+    virtual ~PreferenceStorage() = default;
+    /// Gives what can be read, and warns about the rest.
+    virtual PreferenceValues Load() = 0;
+    /// Replaces everything that is stored, or throws a StorageError and leaves it as it was.
+    virtual void Store(const PreferenceValues& values) = 0;
+};
+
+class Preferences : public Ambient<Preferences> {
+public:
+    explicit Preferences(PreferenceStorage& storage);
+
+    static bool HasKey(std::string_view key);
+    /// A value of the other type reads as absent.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Does nothing when nothing has changed. A failure is a warning; the next save tries again.
+    static void Save();
+    /// The same, for a caller that reports the StorageError itself.
+    static void SaveOrThrow();
+
+private:
+    template <class Value>
+    const Value* Find(std::string_view key) const;
+
+    PreferenceStorage& _storage;
+    PreferenceValues _values;
+    PreferenceValues _stored;
+};
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,33 @@
+#include "Game/ShippedScene.h"
+
+#include "Engine/Canvas/Build.h"
+#include "Game/Style.h"
+
+namespace Zarnel2::Game {
+namespace {
+
+/// The game screen's parts, back to front. Each covers the screen, so `At` and `Band` work in all of them.
+struct GameScreen {
+    explicit GameScreen(Node& sceneRoot) : root(AddNode(sceneRoot, "GameScreen")) {}
+
+    Node& root;
+    Node& shop = AddNode(root, "Shop");
+    Node& bench = AddNode(root, "Bench");
+    Node& queue = AddNode(root, "Queue");
+    Node& counter = AddNode(root, "Counter");
+    Node& hud = AddNode(root, "Hud");
+    Node& flights = AddNode(root, "Flights");
+    Node& tutorial = AddNode(root, "Tutorial");
+};
+
+void Build(Node& root, [[maybe_unused]] const SceneOptions& options) {
+    const GameScreen screen(root);
+}
+
+}  // namespace
+
+Scene::Builder ShippedScene(SceneOptions options) {
+    return [options](Node& root) { Build(root, options); };
+}
+
+}  // namespace Zarnel2::Game

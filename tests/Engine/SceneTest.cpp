@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Support/TouchDriver.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+struct Witness : Component {
+    explicit Witness(std::string& into) : story(into) {}
+
+    void Tell(std::string_view what) { story += GetNode().name + ':' + std::string(what) + ' '; }
+    void OnCreate() override { Tell("create"); }
+    void OnEnable() override { Tell("enable"); }
+    void OnStart() override { Tell("start"); }
+    void OnUpdate() override { Tell("update"); }
+    void OnLateUpdate() override { Tell("late"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+
+    std::string& story;
+};
+
+class Scenes : public testing::Test {
+protected:
+    std::string Told() { return std::exchange(story, {}); }
+
+    std::string story;
+    TouchDriver game;
+};
+
+TEST_F(Scenes, AComponentWakesWithItsNodeAndIsDeletedAtTheEndOfTheFrame) {
+    Ref<Node> parent;
+    game.Start([&](Node& root) {
+        parent = root.AddChild("A");
+        parent->Add<Witness>(story);
+        parent->AddChild("B").Add<Witness>(story);
+        parent->SetActive(false);
+    });
+    game.Step();
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(Scene::Find<Witness>());
+    EXPECT_TRUE(Scene::Find<Witness>(Search::IncludeInactive));
+
+    parent->SetActive(true);
+    game.Step();
+    EXPECT_EQ(Told(), "A:create B:create A:enable B:enable A:start B:start A:update B:update A:late B:late ");
+
+    Scene::Root().Find("A/B")->Destroy();
+    parent->Destroy();
+    EXPECT_EQ(Told(), "B:disable A:disable ");
+    EXPECT_TRUE(parent);
+    game.Step();
+    EXPECT_EQ(Told(), "A:destroy B:destroy ");
+    EXPECT_FALSE(parent);
+}
+
+TEST_F(Scenes, EverythingInASceneOrATemplateIsBuiltAndCreatedBeforeAnyOfItIsEnabled) {
+    const Template<Node> pair = [&](Node& parent) -> Node& {
+        parent.AddChild("A").Add<Witness>(story);
+        parent.AddChild("B").Add<Witness>(story);
+        story += "built ";
+        return *parent.Find("A");
+    };
+    game.Start(pair);
+    EXPECT_EQ(Told(), "built A:create B:create A:enable B:enable ");
+    Scene::Root().Instantiate(pair);
+    EXPECT_EQ(Told(), "built A:create B:create A:enable B:enable ");
+}
+
+TEST_F(Scenes, AReloadRebuildsAllButWhatIsKept) {
+    game.Start([&](Node& root) { root.AddChild("Shop"); });
+    const Ref<Node> shop = game.Find("Shop");
+    const Ref<Node> kept = Scene::Root().AddChild("Kept");
+    kept->KeepAcrossReload();
+    Scene::Reload();
+    game.Step();
+    EXPECT_FALSE(shop);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(game.TryFind("Shop"));
+}
+
+}  // namespace
+}  // namespace Zarnel2::Testing
