@@ -22,8 +22,10 @@ public:
 };
 
 struct AnalyticsParam {
+    using Value = std::variant<std::int64_t, double, std::string>;
+
     std::string_view name;
-    std::variant<std::int64_t, std::string> value;
+    Value value;
 };
 
 class Analytics : public Ambient<Analytics> {

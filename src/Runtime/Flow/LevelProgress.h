@@ -1,0 +1,52 @@
+// Where the player stands: the level, its hearts, the combo, and the rewards that a tutorial level withholds.
+#pragma once
+
+#include "Runtime/Flow/ComboCounter.h"
+#include "Runtime/Flow/HeartsSystem.h"
+
+namespace Zarnel2::Runtime {
+
+class LevelProgress {
+public:
+    /// A customer who leaves unserved.
+    struct Loss {
+        std::string_view reason;
+        Domain::CustomerSource source = Domain::CustomerSource::None;
+        int tutorialStep = 0;
+        bool keepsCombo = false;
+        /// The customer's order was at the counter.
+        bool wasBeingServed = false;
+    };
+
+    explicit LevelProgress(OrderFlowPorts& ports) : combo(ports), _ports(ports) {}
+
+    HeartsSystem hearts;
+    ComboCounter combo;
+
+    int Level() const { return _level; }
+    int LastLevel() const;
+    bool IsLastLevel() const { return _level >= LastLevel(); }
+    int Clamp(int level) const;
+
+    /// With no hearts, and without a hearts event.
+    void Begin(int level);
+    /// The same, reported as a retry.
+    void Retry(int level, std::string_view source);
+    /// Reports the level as complete and, unless it is the last, begins the next.
+    void Complete();
+
+    /// True when this reward is one of those that the tutorial withholds.
+    bool UseUpTutorialSkip();
+    void RewardCandy(int heartsToAdd);
+    /// A tutorial customer costs no heart.
+    void Suffer(const Loss& loss);
+
+private:
+    void ReportEntry() const;
+
+    OrderFlowPorts& _ports;
+    int _level = 1;
+    int _tutorialHeartsToSkip = 0;
+};
+
+}  // namespace Zarnel2::Runtime
