@@ -29,6 +29,7 @@ Node* Canvas::HitTest(Vec2 point) {
     Walk(Current()._root, {}, blocksHits, [&](Node& node, const Graphic& graphic, const Context& context) {
         if (!graphic.hitTarget || (front && context.order < frontOrder)) return;
         if (!context.rect.Contains(context.transform.InversePoint(point))) return;
+        if (graphic.hitFilter && !graphic.hitFilter(point)) return;
         front = &node;
         frontOrder = context.order;
     });

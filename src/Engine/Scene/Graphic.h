@@ -12,6 +12,8 @@ public:
     /// Catches the pointer anywhere in its node's rectangle, even while it is transparent. Off unless asked for, so
     /// that decoration never steals a touch.
     bool hitTarget = false;
+    /// When set, a hit target catches only the world points that this accepts.
+    std::function<bool(Vec2)> hitFilter;
 
     /// `item` comes with the node's rectangle and transform, and with `color` faded by the groups above.
     virtual void Draw(DrawItem item, DrawList& list) const = 0;
