@@ -1,0 +1,18 @@
+// The two speech bubbles of a customer: the order, and the reaction that follows it.
+#pragma once
+
+#include "UI/Customers/CustomerView.h"
+
+namespace Zarnel2::Game {
+
+/// Three fit across the stage. Everything but the arrow lies within it.
+inline constexpr Vec2 OrderBubbleSize{352, 216};
+
+/// Where the customer is, as seen from the bubble.
+enum class Speaker { Below, Right };
+
+/// Adds both bubbles to the view's node, and wires them to it.
+void BuildBubbles(UI::CustomerView& view, Speaker speaker,
+                  std::shared_ptr<const Runtime::IngredientVisualCatalogSO> ingredients);
+
+}  // namespace Zarnel2::Game

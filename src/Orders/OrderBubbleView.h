@@ -1,0 +1,85 @@
+// Draws one order in its bubble: the service, the wrapper, and the two halves of the cup as icons or as words.
+#pragma once
+
+#include "Domain/OrderBubbleData.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Node.h"
+#include "Orders/IngredientVisualCatalogSO.h"
+#include "Orders/PatienceBarColors.h"
+
+namespace Zarnel2::UI {
+
+struct SeasoningMaterialEntry {
+    std::string seasoningId;
+    /// The background of the seasoning's word.
+    const Sprite* material = nullptr;
+};
+
+class OrderBubbleView : public Component {
+public:
+    Ref<Node> serviceType, wrapper;
+    /// A picture of the whole cup, which no layout uses.
+    Ref<Node> cupRoot;
+
+    // The parent of each seasoning text, in both layouts, is its label.
+    Ref<Node> iconModeRoot;
+    Ref<Node> leftNoodleRoot, leftSeasoningIcon, leftToppingIcon, leftText;
+    Ref<Node> rightNoodleRoot, rightSeasoningIcon, rightToppingIcon, rightText;
+
+    Ref<Node> textModeRoot;
+    Ref<Node> ttLeftNoodleText, ttLeftSeasoningText, ttRightNoodleText, ttRightSeasoningText;
+    /// For a text layout that has its toppings elsewhere than the icon layout.
+    Ref<Node> ttLeftToppingIcon, ttRightToppingIcon;
+
+    const Sprite* eatInSprite = nullptr;
+    const Sprite* sealAndGoSprite = nullptr;
+    /// One for each place a customer can be in. Each may have a child named "Highlight".
+    std::vector<Ref<Node>> arrowPointers;
+    PatienceBarColors patienceColors = PatienceBarColors::Default();
+    std::shared_ptr<const Runtime::IngredientVisualCatalogSO> ingredientCatalog;
+    std::vector<SeasoningMaterialEntry> seasoningMaterials;
+    float seasoningLabelFixedHeight = 32;
+    /// How much wider a label is than its word.
+    float seasoningLabelPadding = 16;
+    std::function<std::string(std::string_view key)> Localize = LocalizeFromTable;
+
+    void Render(const Domain::OrderBubbleData& data);
+    /// -1 for none.
+    void SetArrow(int index);
+    void SetSelectionHighlight(bool on);
+    Color GetPatienceColor(float ratio) const { return patienceColors.Evaluate(ratio); }
+
+    static std::string LocalizeFromTable(std::string_view key);
+    std::string LocalizeKey(const std::string& key) const;
+    std::string LocalizeIngredient(const std::string& id) const;
+
+private:
+    using Pair = Domain::NoodleSeasoningPair;
+
+    struct IconHalf {
+        Ref<Node> noodle, seasoning, topping, text;
+    };
+    struct TextHalf {
+        Ref<Node> noodle, seasoning, topping;
+    };
+
+    void OnCreate() override;
+
+    void Draw() const;
+    void RenderIconHalf(const IconHalf& half, const Pair& pair, Domain::HalfVisualMode mode) const;
+    void RenderTextHalf(const TextHalf& half, const Pair& pair) const;
+    void ApplyIngredientIcon(Ref<Node> node, const std::string& id) const;
+    void ApplyTopping(Ref<Node> node, const std::string& id) const;
+    void ApplySeasoningLabel(Ref<Node> textNode, const Pair& pair) const;
+    const Sprite* FindIcon(const std::string& id) const;
+    const Sprite* FindMaterial(const std::string& seasoningId) const;
+
+    Domain::OrderBubbleData _data;  // to be worded again when the language changes
+    int _activeArrowIndex = -1;
+    bool _selectionHighlightOn = false;
+};
+
+/// Shows only the arrow at `index`, which may be none. Several places may share one arrow.
+void ShowOnlyArrow(const std::vector<Ref<Node>>& arrows, int index);
+
+}  // namespace Zarnel2::UI

@@ -1,0 +1,86 @@
+#include "Orders/OrderBubbleZoom.h"
+
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Time.h"
+
+namespace Zarnel2::UI {
+namespace {
+
+/// Shared by all bubbles. It starts over before it reaches the layers that lie over the shop.
+struct BubbleSortingOrders {
+    static constexpr int Highest = 32000;
+
+    int Next(int first) { return top = top < first || top >= Highest ? first : top + 1; }
+
+    int top = 0;
+};
+
+/// How far a span must move to lie within a range. One that is too long shows its low end.
+float PushInside(float low, float high, float rangeLow, float rangeHigh) {
+    return low < rangeLow ? rangeLow - low : std::min(rangeHigh - high, 0.0f);
+}
+
+}  // namespace
+
+void OrderBubbleZoom::Enlarge() {
+    if (ZoomAllowed) SetDesiredScale(clickZoomScale);
+}
+
+void OrderBubbleZoom::ResetZoom() {
+    _desiredScale = 1;
+    _contentOffset = Vec2{0};
+    if (zoomContent) PlaceContent(1);
+    UpdateSorting();
+}
+
+void OrderBubbleZoom::SetDesiredScale(float scale) {
+    _desiredScale = std::max(minScale, std::min(scale, maxScale));
+    UpdateSorting();
+}
+
+void OrderBubbleZoom::OnPointerClick(const PointerEvent&) {
+    if (const auto action = OnClicked) action();  // a copy, because the action may bind another
+    if (ZoomAllowed && !SuppressToggleOnClick) ToggleZoom();
+}
+
+void OrderBubbleZoom::OnUpdate() {
+    if (!zoomContent) return;
+    const float step = smooth > 0 ? 1 - std::exp(-smooth * Time::Delta(Clock::Real)) : 1;
+    PlaceContent(Lerp(zoomContent->scale, _desiredScale, step));
+    if (IsZoomed(zoomContent->scale)) KeepOnScreen();
+}
+
+void OrderBubbleZoom::ToggleZoom() {
+    SetDesiredScale(std::abs(CurrentScale() - 1) < 0.05f ? clickZoomScale : 1);
+}
+
+void OrderBubbleZoom::UpdateSorting() {
+    const bool zoomed = IsZoomed(_desiredScale);
+    if (std::exchange(_sortingOverridden, zoomed) == zoomed || !zoomContent) return;
+    if (zoomed) {
+        BringBubbleCanvasToFront();
+    } else {
+        zoomContent->sortingOrder.reset();
+    }
+}
+
+void OrderBubbleZoom::BringBubbleCanvasToFront() const {
+    if (zoomContent) zoomContent->sortingOrder = Globals::Get<BubbleSortingOrders>().Next(zoomSortingOrder);
+}
+
+void OrderBubbleZoom::PlaceContent(float scale) {
+    if (!_originalAnchoredPos) _originalAnchoredPos = zoomContent->position;
+    zoomContent->scale = scale;
+    zoomContent->position = *_originalAnchoredPos + _contentOffset;
+}
+
+void OrderBubbleZoom::KeepOnScreen() const {
+    const Rect bubble = zoomContent->WorldRect();
+    const Rect screen = Canvas::GetViewport().Visible();
+    const Vec2 push{PushInside(bubble.min.x, bubble.max.x, screen.min.x, screen.max.x),
+                    PushInside(bubble.min.y, bubble.max.y, screen.min.y, screen.max.y)};
+    if (push != Vec2{0}) zoomContent->SetWorldPosition(zoomContent->WorldPosition() + push);
+}
+
+}  // namespace Zarnel2::UI

@@ -1,0 +1,111 @@
+#include "UI/Customers/CharacterSpriteCatalogSO.h"
+
+#include "Engine/Core/Random.h"
+
+namespace Zarnel2::UI {
+namespace {
+
+using Domain::CharacterEmotion;
+using Domain::CharacterVariant;
+
+/// The sprite at an enumerator's place in the list, or null.
+template <class Enum>
+const Sprite* Pick(Enum which, std::initializer_list<const Sprite*> sprites) {
+    const auto index = static_cast<std::size_t>(which);
+    return index < sprites.size() ? sprites.begin()[index] : nullptr;
+}
+
+}  // namespace
+
+const Sprite* CharacterSpriteSet::Get(CharacterVariant variant, CharacterEmotion emotion) const {
+    return Pick(variant, {Pick(emotion, {coinHappy, coinSad, coinDisappointment}),
+                          Pick(emotion, {receiptHappy, receiptSad, receiptDisappointment}), Pick(emotion, {idleHappy}),
+                          Pick(emotion, {sittingHappy, sittingSad, sittingDisappointment})});
+}
+
+const Sprite* CharacterSpriteSet::GetHighlight(CharacterVariant variant) const {
+    return Pick(variant, {coinHighlight, receiptHighlight, idleHighlight, sittingHighlight});
+}
+
+const Sprite* CharacterSpriteSet::GetBlink(CharacterVariant variant, CharacterEmotion emotion) const {
+    return Pick(variant, {Pick(emotion, {blinkCoinHappy, blinkCoinSad, blinkCoinDisappointment}),
+                          Pick(emotion, {blinkReceiptHappy, blinkReceiptSad, blinkReceiptDisappointment}),
+                          Pick(emotion, {blinkIdleHappy}),
+                          Pick(emotion, {blinkSittingHappy, blinkSittingSad, blinkSittingDisappointment})});
+}
+
+void CharacterSpriteSet::Describe(ConfigFields& field) {
+    field("characterId", characterId);
+    field("coinHappy", coinHappy);
+    field("coinSad", coinSad);
+    field("coinDisappointment", coinDisappointment);
+    field("receiptHappy", receiptHappy);
+    field("receiptSad", receiptSad);
+    field("receiptDisappointment", receiptDisappointment);
+    field("idleHappy", idleHappy);
+    field("sittingHappy", sittingHappy);
+    field("sittingSad", sittingSad);
+    field("sittingDisappointment", sittingDisappointment);
+    field("coinHighlight", coinHighlight);
+    field("receiptHighlight", receiptHighlight);
+    field("idleHighlight", idleHighlight);
+    field("sittingHighlight", sittingHighlight);
+    field("tintSpritePositionStanding", tintSpritePositionStanding);
+    field("tintSpritePositionSitting", tintSpritePositionSitting);
+    field("skipBlink", skipBlink);
+    field("blinkCoinHappy", blinkCoinHappy);
+    field("blinkCoinSad", blinkCoinSad);
+    field("blinkCoinDisappointment", blinkCoinDisappointment);
+    field("blinkReceiptHappy", blinkReceiptHappy);
+    field("blinkReceiptSad", blinkReceiptSad);
+    field("blinkReceiptDisappointment", blinkReceiptDisappointment);
+    field("blinkIdleHappy", blinkIdleHappy);
+    field("blinkSittingHappy", blinkSittingHappy);
+    field("blinkSittingSad", blinkSittingSad);
+    field("blinkSittingDisappointment", blinkSittingDisappointment);
+}
+
+const CharacterSpriteSet* CharacterSpriteCatalogSO::TryGet(std::string_view characterId) const {
+    const auto set =
+        std::find_if(characters.begin(), characters.end(), [&](auto& it) { return it.characterId == characterId; });
+    return characterId.empty() || set == characters.end() ? nullptr : &*set;
+}
+
+std::string CharacterSpriteCatalogSO::GetRandomIdExcluding(const CharacterIds& exclude) const {
+    std::vector<std::string_view> ids = CollectUniqueCharacterIds(exclude);
+    if (ids.empty()) ids = CollectUniqueCharacterIds({});
+    if (ids.empty()) return {};
+    return std::string(ids[static_cast<std::size_t>(Random::Below(static_cast<int>(ids.size())))]);
+}
+
+std::vector<std::string_view> CharacterSpriteCatalogSO::CollectUniqueCharacterIds(const CharacterIds& exclude) const {
+    std::vector<std::string_view> ids;
+    for (const CharacterSpriteSet& set : characters) {
+        const bool isFirstOfItsId = TryGet(set.characterId) == &set;
+        if (isFirstOfItsId && !exclude.contains(set.characterId)) ids.push_back(set.characterId);
+    }
+    return ids;
+}
+
+Vec2 CharacterSpriteCatalogSO::GetTintSpritePosition(std::string_view characterId, bool standing) const {
+    const CharacterSpriteSet* set = TryGet(characterId);
+    if (!set) return Vec2{0};
+    return standing ? set->tintSpritePositionStanding : set->tintSpritePositionSitting;
+}
+
+const Sprite* CharacterSpriteCatalogSO::GetBlinkSprite(std::string_view characterId, CharacterVariant variant,
+                                                       CharacterEmotion emotion) const {
+    const CharacterSpriteSet* set = TryGet(characterId);
+    return set && !set->skipBlink ? set->GetBlink(variant, emotion) : nullptr;
+}
+
+CharacterLook CharacterLook::Of(const CharacterSpriteCatalogSO* catalog, std::string_view characterId,
+                                CharacterVariant variant, CharacterEmotion emotion) {
+    const CharacterSpriteSet* set = catalog ? catalog->TryGet(characterId) : nullptr;
+    if (!set) return {};
+    return {set->Get(variant, emotion), set->GetHighlight(variant),
+            catalog->GetBlinkSprite(characterId, variant, emotion),
+            catalog->GetTintSpritePosition(characterId, variant != CharacterVariant::Sitting)};
+}
+
+}  // namespace Zarnel2::UI

@@ -1,0 +1,108 @@
+// What a customer in the queue and one on the bench have in common: the portrait, the two bubbles, the patience bar
+// and the tap. A view holds no game state, and skips whatever its template lacks.
+#pragma once
+
+#include "Engine/Canvas/Controls.h"
+#include "Orders/OrderBubbleView.h"
+#include "Orders/OrderBubbleZoom.h"
+#include "UI/Customers/CharacterSpriteCatalogSO.h"
+#include "UI/Customers/ExpressionBubbleView.h"
+
+namespace Zarnel2::UI {
+
+class CustomerView : public Component {
+public:
+    Ref<Image> customerImage;
+    /// Holds the portrait with its outline and tint, so that they move as one. It rests upright, at the origin and at
+    /// scale 1. Without one, the portrait moves alone.
+    Ref<Node> figure;
+    Ref<Button> selectButton;
+
+    Ref<Node> tintSpriteRoot;
+    /// Also the time it takes to fade out.
+    float incorrectOrderTintFadeInDuration = 0.25f;
+    float incorrectOrderTintAlpha = 0.35f;
+    float incorrectOrderHeadShakeDegrees = 2;
+    float incorrectOrderHeadShakeDuration = 0.3f;
+
+    float blinkIntervalMinSeconds = 3, blinkIntervalMaxSeconds = 5;
+    float blinkDurationMinSeconds = 0.12f, blinkDurationMaxSeconds = 0.18f;
+
+    /// Carries the OrderBubbleZoom.
+    Ref<Node> orderBubbleRoot;
+    Ref<OrderBubbleView> orderBubbleView;
+    Ref<ExpressionBubbleView> expressionBubbleView;
+    Ref<Slider> patienceSlider;
+    Ref<Image> patienceFill;
+    /// The outlines of a selected customer. The first carries an image.
+    Ref<Node> customerHighlight, bubbleHighlight;
+
+    Ref<OrderBubbleView> BubbleView() const { return orderBubbleView; }
+    Ref<ExpressionBubbleView> ExpressionBubble() const { return expressionBubbleView; }
+    Ref<Node> BubbleRoot() const { return orderBubbleRoot; }
+    /// What breathes, sways and bounces.
+    Ref<Node> CharacterRect() const;
+
+    /// Portrait, blink, outline and tint position together. It allocates nothing.
+    void SetLook(const CharacterLook& look);
+    /// Null leaves the portrait as it is.
+    void SetCharacterSprite(const Sprite* sprite);
+    virtual void SetHighlightSprite(const Sprite* sprite);
+    void SetCharacterSpriteAndBlink(const Sprite* look, const Sprite* blink);
+    /// Every call starts the wait for the next blink anew.
+    void ConfigureCustomerBlink(const Sprite* blink);
+    void StopCustomerBlink();
+
+    void SetTintSpritePosition(Vec2 position) const;
+    void SetTintAlpha(float alpha) const;
+    /// Ends in a shake of the head.
+    void PlayIncorrectOrderTintFadeIn();
+    void PlayTintFadeOut();
+
+    void HideOrderBubble() const { SetActive(orderBubbleRoot, false); }
+    /// In place of the order bubble.
+    void ShowReaction(bool success, int arrowIndex) const;
+    void HideReaction() const;
+    bool IsReacting() const { return expressionBubbleView && expressionBubbleView->IsShowing(); }
+
+    virtual void UpdatePatience(int pp, int max);
+    virtual void SetPatienceVisible(bool visible);
+    void HidePatience() { SetPatienceVisible(false); }
+
+    virtual void SetSelected(bool selected);
+    void EnlargeBubble() const;
+    void ResetBubbleZoom() const;
+
+    /// For a tap on the customer or on the bubble. With no action bound, a tap on the bubble zooms it.
+    void BindClick(std::function<void()> action);
+    /// Deactivates the view, and leaves it at rest for its next customer.
+    virtual void Clear();
+
+protected:
+    static float PatienceRatio(int pp, int max) {
+        return static_cast<float>(pp) / static_cast<float>(std::max(1, max));
+    }
+
+    /// Activates the view with a fresh face: no tint and no reaction.
+    void Appear(const Sprite* look, const Sprite* highlight, Vec2 bubbleOffset);
+    void ShowOrderBubble(const Domain::OrderBubbleData& bubble, int arrowIndex) const;
+    Ref<OrderBubbleZoom> BubbleZoom() const {
+        return orderBubbleRoot ? orderBubbleRoot->Get<OrderBubbleZoom>() : nullptr;
+    }
+    Ref<Image> HighlightImage() const { return customerHighlight ? customerHighlight->Get<Image>() : nullptr; }
+
+private:
+    void OnDisable() override { StopCustomerBlink(); }
+
+    Routine FadeTintTo(float alpha) const;
+    Routine TintThenShakeHead();
+    Routine ShakeHead() const;
+    void ReturnToRest() const;
+
+    Vec2 _bubbleOffset{0};
+    const Sprite* _baseSpriteForBlink = nullptr;
+    RoutineHandle _blinkRoutine, _tintRoutine;
+    Subscription _tap;
+};
+
+}  // namespace Zarnel2::UI

@@ -1,0 +1,41 @@
+#include "UI/Customers/QueueCustomerView.h"
+
+#include <fmt/core.h>
+
+namespace Zarnel2::UI {
+
+void QueueCustomerView::Show(TokenState token, const Sprite* look, const Sprite* highlight,
+                             const Domain::OrderBubbleData& bubble, Vec2 bubbleOffset, int arrowIndex, bool resetZoom) {
+    Appear(look, highlight, bubbleOffset);
+    if (resetZoom) ResetBubbleZoom();
+    HidePatience();
+    if (token != TokenState::NoToken) return ShowOrderBubble(bubble, arrowIndex);
+    HideOrderBubble();
+    if (orderBubbleView) orderBubbleView->SetArrow(-1);
+}
+
+void QueueCustomerView::UpdatePatience(int pp, int max) {
+    CustomerView::UpdatePatience(pp, max);
+    if (patienceFill) {
+        const float ratio = Clamp01(PatienceRatio(pp, max));
+        if (!orderBubbleView) patienceFill->color = {1 - ratio, ratio, 0, 1};
+        if (patienceFill->fillAmount) patienceFill->fillAmount = ratio;
+    }
+    if (patienceText) {
+        char text[24];  // two whole integers fit
+        patienceText->SetText({text, fmt::format_to_n(text, sizeof text, "{0}/{1}", pp, max).size});
+    }
+}
+
+void QueueCustomerView::SetPatienceVisible(bool visible) {
+    CustomerView::SetPatienceVisible(visible);
+    if (!patienceSlider && patienceFill) patienceFill->GetNode().SetActive(visible);
+}
+
+void QueueCustomerView::SetSelected(bool selected) {
+    const bool wasOff = !customerHighlight || !customerHighlight->IsActiveSelf();
+    CustomerView::SetSelected(selected);
+    if (selected && wasOff) EnlargeBubble();
+}
+
+}  // namespace Zarnel2::UI
