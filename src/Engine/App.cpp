@@ -16,6 +16,10 @@ App::App(const Platform& platform, const AppOptions& options)
     Resize(options.viewport);
 }
 
+void App::Queue(InputEvent event) {
+    _input.Queue(std::move(event));
+}
+
 const DrawList& App::Frame(float realSeconds) {
     _time.BeginFrame(realSeconds);
     _analytics.AnswerReadinessChecks();

@@ -43,7 +43,7 @@ public:
 
     void Load(Scene::Builder builder) { _scene.Load(std::move(builder)); }
 
-    void Queue(InputEvent event) { _input.Queue(std::move(event)); }
+    void Queue(InputEvent event);
     void Resize(const Viewport& viewport) { _canvas.SetViewport(viewport); }
     /// Runs one frame. The host runs none while the application is paused.
     const DrawList& Frame(float realSeconds);

@@ -1,6 +1,7 @@
 #include "Engine/Render/Text.h"
 
 #include "Engine/Core/Utf8.h"
+#include "Engine/Render/Hasher.h"
 
 namespace Zarnel2::inline Engine {
 namespace {
@@ -36,21 +37,6 @@ private:
     const TextRun& _style;
     int _bold = 0, _italic = 0;
     std::vector<Color> _colors;
-};
-
-/// 64-bit FNV-1a; std::hash has only 32 bits in the browser.
-class Hasher {
-public:
-    void Add(std::string_view bytes) {
-        for (const char byte : bytes) _hash = (_hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    }
-    void Add(std::initializer_list<float> numbers) {
-        Add({reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(float)});
-    }
-    std::uint64_t Result() const { return _hash; }
-
-private:
-    std::uint64_t _hash = 0xcbf29ce484222325;
 };
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "Engine/Render/Batcher.h"
+
+namespace Zarnel2::inline Engine {
+namespace {
+
+enum Axis { Across, Down };
+
+/// Cuts one side of a shape into strips.
+class Cutter {
+public:
+    Cutter(const Shape& shape, const Picture& picture, Axis axis, std::vector<Strip>& into)
+        : _shape(shape), _axis(axis), _length(shape.size[axis]), _texels(picture.extent[axis]), _strips(into) {}
+
+    void Cut() {
+        _strips.clear();
+        const auto* draw = _shape.subject.As<SpriteDraw>();
+        if (_shape.subject.IsTiled()) {
+            Tile();
+        } else if (draw) {
+            Slice(*draw->sprite);
+        } else if (_shape.subject.As<SolidDraw>()) {
+            const float border = std::min(1.0f, _length / 2);
+            KeepEnds({0, border, 0, 1}, {_length - border, _length, _texels - 1, _texels});
+        } else {
+            Add({0, _length, 0, _texels});
+        }
+        if (_shape.subject.FadesAtEdges()) ReachIntoGutter();
+        if (draw && _axis == Across && draw->fill < 1) EndAt(_length * draw->fill);
+    }
+
+private:
+    float Snapped(float position) const { return _shape.isSnapped ? std::round(position) : position; }
+
+    void Add(const Strip& strip) {
+        if (strip.to > strip.from) _strips.push_back(strip);
+    }
+
+    void KeepEnds(const Strip& first, const Strip& last) {
+        Add(first);
+        Add({first.to, last.from, first.texelTo, last.texelFrom});
+        Add(last);
+    }
+
+    // Borders end on whole texels, so that at rest each texel of a corner falls on one pixel.
+    void Slice(const Sprite& sprite) {
+        const Insets& slices = sprite.slices;
+        const Vec2 borders = _axis == Across ? Vec2{slices.left, slices.right} : Vec2{slices.top, slices.bottom};
+        const float head = std::round(borders[0] / sprite.size[_axis] * _texels);
+        const float tail = std::min(std::round(borders[1] / sprite.size[_axis] * _texels), _texels - head);
+        const float zoom =
+            std::min(Snapped(_shape.subjectSize[_axis]) / _texels, _length / std::max(head + tail, 1.0f));
+        KeepEnds({0, head * zoom, 0, head}, {_length - tail * zoom, _length, _texels - tail, _texels});
+    }
+
+    void Tile() {
+        const float period = std::max(_shape.subjectSize[_axis], 1.0f);
+        const float centred = (_length - period) / 2;
+        const float start = _axis == Across ? centred - std::ceil(centred / period) * period : 0;
+        const auto edge = [&](int index) { return Snapped(start + static_cast<float>(index) * period); };
+        for (int index = 0; edge(index) < _length; ++index) {
+            // Snapping can leave one pixel over, which would show the far edge of a band that is one tile high.
+            const bool isLast = _length - edge(index + 1) <= 1;
+            const Strip whole{edge(index), isLast ? std::max(edge(index + 1), _length) : edge(index + 1), 0, _texels};
+            const float from = std::max(whole.from, 0.0f), to = std::min(whole.to, _length);
+            Add({from, to, whole.TexelAt(from), whole.TexelAt(to)});
+            if (isLast) break;
+        }
+    }
+
+    // Filtering fades an edge out over the half texel beyond it. Cut off, that edge would be jagged when turned.
+    void ReachIntoGutter() {
+        const auto halfTexel = [](const Strip& strip) {
+            return (strip.to - strip.from) / std::max(strip.texelTo - strip.texelFrom, 1.0f) / 2;
+        };
+        _strips.front().from -= halfTexel(_strips.front());
+        _strips.front().texelFrom -= 0.5f;
+        _strips.back().to += halfTexel(_strips.back());
+        _strips.back().texelTo += 0.5f;
+    }
+
+    void EndAt(float end) {
+        std::erase_if(_strips, [&](const Strip& strip) { return std::max(strip.from, 0.0f) >= end; });
+        if (_strips.empty()) return;
+        _strips.back().texelTo = _strips.back().TexelAt(end);
+        _strips.back().to = end;
+    }
+
+    const Shape& _shape;
+    Axis _axis;
+    float _length, _texels;
+    std::vector<Strip>& _strips;
+};
+
+}  // namespace
+
+void Batcher::Add(const Shape& shape, const Picture& picture) {
+    Cutter(shape, picture, Across, _columns).Cut();
+    Cutter(shape, picture, Down, _rows).Cut();
+    for (const Strip& row : _rows) {
+        for (const Strip& column : _columns) AddQuad(shape, picture.Origin(), column, row);
+    }
+}
+
+void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row) {
+    const auto corner = [&](Vec2 position, Vec2 texel) {
+        return Vertex{shape.toScreen.Point(position), texelOrigin + texel, shape.color};
+    };
+    const Vertex topLeft = corner({column.from, row.from}, {column.texelFrom, row.texelFrom});
+    const Vertex topRight = corner({column.to, row.from}, {column.texelTo, row.texelFrom});
+    const Vertex bottomLeft = corner({column.from, row.to}, {column.texelFrom, row.texelTo});
+    const Vertex bottomRight = corner({column.to, row.to}, {column.texelTo, row.texelTo});
+    _triangles.insert(_triangles.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,30 @@
+// Pixels on their way from the rasteriser to the GPU.
+#pragma once
+
+#include <vector>
+
+#include "Engine/Render/Texture.h"
+
+namespace Zarnel2::inline Engine {
+
+using Int2 = glm::ivec2;
+
+/// Rows run from the top down with nothing between them. Alpha is premultiplied.
+struct Bitmap {
+    Int2 size{0};
+    std::vector<Pixel> pixels;
+
+    /// Makes it transparent, keeping its memory.
+    void Reset(Int2 newSize) {
+        size = newSize;
+        pixels.assign(static_cast<std::size_t>(size.x * size.y), Pixel{});
+    }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+};
+
+inline Pixel Premultiplied(Pixel straight) {
+    const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
+    return {times(straight.r), times(straight.g), times(straight.b), straight.a};
+}
+
+}  // namespace Zarnel2::inline Engine

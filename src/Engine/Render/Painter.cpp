@@ -1,0 +1,104 @@
+#include "Engine/Render/Painter.h"
+
+#include <utility>
+
+#include <glm/common.hpp>
+
+namespace Zarnel2::inline Engine {
+namespace {
+
+// How far a picture may be enlarged or shrunk while its shape is changing size, and the room to grow that a new one
+// is given. Shrunk to less than half, bilinear filtering skips texels and shimmers.
+constexpr float MostEnlarged = 1.2f;
+constexpr float MostShrunk = 2;
+constexpr float Headroom = 1.3f;
+
+/// Beyond this, the pictures of one screenful would not fit the atlas together.
+constexpr float MostTexelsPerUnitOfPage = 1.5f / 2048;
+/// Warming stops when it has come to this page, to leave the rest to what is really shown.
+constexpr int FirstPageNotWarmed = 2;
+
+bool IsNear(Vec2 has, Vec2 wants) {
+    const Vec2 ratio = has / wants;
+    return std::min(ratio.x, ratio.y) * MostEnlarged >= 1 && std::max(ratio.x, ratio.y) <= MostShrunk;
+}
+
+bool IsCut(std::span<const Shape> shapes) {
+    return 2 * std::count_if(shapes.begin(), shapes.end(), [](const Shape& it) { return it.isNew; }) >
+           std::ssize(shapes);
+}
+
+std::vector<const Sprite*> LoadedSpritesLargestFirst() {
+    std::vector<const Sprite*> sprites;
+    for (const auto& [name, sprite] : Art::Loaded()) sprites.push_back(&sprite);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const Sprite* a, const Sprite* b) { return a->size.x * a->size.y > b->size.x * b->size.y; });
+    return sprites;
+}
+
+}  // namespace
+
+Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
+    : _cache(rasteriser, gpu, textureSide), _now(now) {}
+
+PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
+    _figures = {.isCut = IsCut(shapes)};
+    _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
+    const int page = _cache.GetAtlas().CurrentPage();
+    Meet(Need::Any, shapes);
+    Meet(Need::Better, shapes);
+    if (_figures.painted == 0) WarmOne(pixelsPerUnit);
+    // Turning a page may have taken a picture from under a shape that had already been seen to.
+    if (_cache.GetAtlas().CurrentPage() != page) Meet(Need::Any, shapes);
+    return _figures;
+}
+
+Vec2 Painter::Fitted(const Subject& subject, Vec2 size) const {
+    const Vec2 extent = subject.IsVector() ? size * _sharpness : subject.NativeSize();
+    const Vec2 largest{_cache.LargestExtent()};
+    if (!subject.As<const MeasuredText*>()) return glm::clamp(glm::round(extent), Vec2{1}, largest);
+    // Rounding a line of text to whole pixels would stretch its letters visibly.
+    return glm::clamp(glm::round(extent * 16.0f) / 16.0f, Vec2{1}, largest);
+}
+
+Vec2 Painter::NextExtent(const Shape& shape) const {
+    const bool isInMotion = shape.isResizing && !shape.isNew;
+    return Fitted(shape.subject, shape.subjectSize * (isInMotion ? Headroom : 1));
+}
+
+Painter::Need Painter::NeedOf(const Shape& shape) const {
+    const Vec2 exact = ExactExtent(shape);
+    const Picture* picture = _cache.Nearest(shape.subject, exact);
+    if (!picture) return Need::Any;
+    const bool suits = shape.isResizing && !_figures.isCut ? IsNear(picture->extent, exact) : picture->extent == exact;
+    return suits && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
+}
+
+void Painter::Meet(Need need, std::span<const Shape> shapes) {
+    for (const Shape& shape : shapes) {
+        if (NeedOf(shape) != need) continue;
+        const bool hasTime = _figures.isCut || _figures.time < Budget;
+        if (!hasTime || !Paint(shape.subject, NextExtent(shape))) ++_figures.waiting;
+    }
+}
+
+// The smallest go first: they save the most time for the room they take.
+void Painter::WarmOne(float pixelsPerUnit) {
+    if (!Art::Exists() || _cache.GetAtlas().CurrentPage() >= FirstPageNotWarmed) return;
+    if (std::exchange(_spritesKnown, Art::Loaded().size()) != Art::Loaded().size()) _cold = LoadedSpritesLargestFirst();
+    for (; !_cold.empty() && _figures.painted == 0; _cold.pop_back()) {
+        const Subject subject(SpriteDraw{_cold.back()});
+        const Vec2 extent = Fitted(subject, subject.NativeSize() * pixelsPerUnit);
+        if (!_cache.Nearest(subject, extent) && !Paint(subject, extent)) return;
+    }
+}
+
+bool Painter::Paint(const Subject& subject, Vec2 extent) {
+    const Milliseconds start = _now();
+    const bool painted = _cache.Paint(subject, extent);
+    _figures.time += _now() - start;
+    _figures.painted += painted;
+    return painted;
+}
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,47 @@
+#include "Engine/Render/PictureCache.h"
+
+namespace Zarnel2::inline Engine {
+namespace {
+
+/// 0 for a perfect match. Enlarging a picture harms it more than shrinking it does.
+float Mismatch(Vec2 has, Vec2 wants) {
+    const auto along = [](float ratio) { return ratio >= 1 ? ratio - 1 : 5 * (1 / ratio - 1); };
+    return along(has.x / wants.x) + along(has.y / wants.y);
+}
+
+}  // namespace
+
+PictureCache::PictureCache(Rasteriser& rasteriser, Gpu& gpu, int textureSide)
+    : _rasteriser(rasteriser), _gpu(gpu), _atlas(textureSide) {
+    gpu.ResizeTexture(textureSide);
+}
+
+const Picture* PictureCache::Nearest(const Subject& subject, Vec2 extent) const {
+    const auto found = _pictures.find(subject.Id());
+    if (found == _pictures.end()) return nullptr;
+    return &*std::min_element(found->second.begin(), found->second.end(), [&](const Picture& a, const Picture& b) {
+        return Mismatch(a.extent, extent) < Mismatch(b.extent, extent);
+    });
+}
+
+bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
+    if (!subject.Paint(_rasteriser, extent, _scratch)) return false;
+    const int pageBefore = _atlas.CurrentPage();
+    const Atlas::Place place = _atlas.Allocate(_scratch.size);
+    if (place.page != pageBefore) ForgetLost();
+    _gpu.Upload(place.corner, _scratch);
+
+    std::vector<Picture>& pictures = _pictures[subject.Id()];
+    std::erase_if(pictures, [&](const Picture& old) { return old.extent == extent; });
+    pictures.push_back({place, extent});
+    return true;
+}
+
+void PictureCache::ForgetLost() {
+    for (auto& [id, pictures] : _pictures) {
+        std::erase_if(pictures, [this](const Picture& picture) { return _atlas.IsLost(picture.place); });
+    }
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+}
+
+}  // namespace Zarnel2::inline Engine

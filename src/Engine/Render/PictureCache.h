@@ -1,0 +1,42 @@
+// The pictures that are in the atlas, by what they show. One subject may be there at several sizes.
+#pragma once
+
+#include <unordered_map>
+
+#include "Engine/Render/Atlas.h"
+#include "Engine/Render/Gpu.h"
+#include "Engine/Render/Subject.h"
+
+namespace Zarnel2::inline Engine {
+
+struct Picture {
+    Atlas::Place place;
+    Vec2 extent{0};  // in texels, without the gutter
+
+    Vec2 Origin() const { return place.corner + Subject::Gutter; }
+};
+
+class PictureCache {
+public:
+    PictureCache(Rasteriser& rasteriser, Gpu& gpu, int textureSide);
+
+    const Atlas& GetAtlas() const { return _atlas; }
+    /// No picture is longer or higher than this.
+    float LargestExtent() const { return static_cast<float>(_atlas.PageSide() - 2 * Subject::Gutter); }
+
+    /// The picture that will look best at `extent`, or null. It holds until the next `Paint`.
+    const Picture* Nearest(const Subject& subject, Vec2 extent) const;
+    /// False when the rasteriser cannot do it yet.
+    bool Paint(const Subject& subject, Vec2 extent);
+
+private:
+    void ForgetLost();
+
+    Rasteriser& _rasteriser;
+    Gpu& _gpu;
+    Atlas _atlas;
+    std::unordered_map<std::uint64_t, std::vector<Picture>> _pictures;
+    Bitmap _scratch;
+};
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,27 @@
+// Turning art and text into pixels, which only the host can do.
+#pragma once
+
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Text.h"
+
+namespace Zarnel2::inline Engine {
+
+/// Where something goes in a bitmap.
+struct Imprint {
+    Vec2 origin{0};  // the pixel position of its top left corner
+    Vec2 scale{1};   // pixels to a canvas unit
+};
+
+/// Implemented by the host. The bitmap comes sized and transparent. False means "not yet": the host has started
+/// whatever it must wait for, and is asked again in a later frame.
+class Rasteriser {
+public:
+    virtual ~Rasteriser() = default;
+    /// Throws an AssetError for a document that cannot be drawn.
+    virtual bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) = 0;
+    /// The lines are aligned within the text's measured size.
+    virtual bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) = 0;
+};
+
+}  // namespace Zarnel2::inline Engine

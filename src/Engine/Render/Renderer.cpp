@@ -1,0 +1,27 @@
+#include "Engine/Render/Renderer.h"
+
+namespace Zarnel2::inline Engine {
+
+FrameFigures Renderer::Draw(const DrawList& list) {
+    FitTextureTo(list.viewport);
+    const std::span<const Shape> shapes = _projector.Project(list);
+    const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit());
+
+    _batcher.Clear();
+    for (const Shape& shape : shapes) {
+        if (const Picture* picture = _painter->PictureFor(shape)) _batcher.Add(shape, *picture);
+    }
+    _gpu.Draw(list.viewport.pixels, _batcher.Triangles());
+    return {.drawCalls = 1, .triangles = static_cast<int>(_batcher.Triangles().size() / 3), .painting = painting};
+}
+
+// 16 MB serves a window on a desktop, and 64 MB a phone or a tablet.
+void Renderer::FitTextureTo(const Viewport& viewport) {
+    const int side = std::min(viewport.PixelsPerUnit() <= 0.6f ? 2048 : 4096, _gpu.LargestTextureSide());
+    if (side == _textureSide) return;
+    _textureSide = side;
+    _painter.emplace(_rasteriser, _gpu, side, _now);
+    _projector = {};  // so that the next frame is a cut
+}
+
+}  // namespace Zarnel2::inline Engine

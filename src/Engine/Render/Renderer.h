@@ -1,0 +1,40 @@
+// Turns draw lists into pixels: it lays the items out, has their pictures painted, and draws them all at once.
+//
+// It knows sprites by their address, so it must not go from one App to the next. When the graphics context is lost,
+// destroy it with its Gpu and make both anew: all that they hold is made again on demand.
+#pragma once
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/Projector.h"
+
+namespace Zarnel2::inline Engine {
+
+struct FrameFigures {
+    int drawCalls = 0;
+    int triangles = 0;
+    PaintFigures painting;
+};
+
+class Renderer {
+public:
+    Renderer(Rasteriser& rasteriser, Gpu& gpu, Painter::Timer now = SteadyTime)
+        : _rasteriser(rasteriser), _gpu(gpu), _now(now) {}
+
+    FrameFigures Draw(const DrawList& list);
+
+private:
+    static Milliseconds SteadyTime() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+    void FitTextureTo(const Viewport& viewport);
+
+    Rasteriser& _rasteriser;
+    Gpu& _gpu;
+    Painter::Timer _now;
+    int _textureSide = 0;
+    Projector _projector;
+    std::optional<Painter> _painter;
+    Batcher _batcher;
+};
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,22 @@
+// A draw item as it lies on the screen, measured in pixels.
+#pragma once
+
+#include "Engine/Render/Subject.h"
+
+namespace Zarnel2::inline Engine {
+
+struct Shape {
+    Subject subject;
+    /// From pixels right and down of its top left corner to the screen. It turns and mirrors, but does not scale.
+    Transform toScreen;
+    Vec2 size{0};
+    /// The size at which its subject appears: that of one tile, or of a sliced sprite before it is stretched.
+    Vec2 subjectSize{0};
+    Pixel color;  // premultiplied
+
+    bool isNew = false;       // its subject was not shown in the last frame
+    bool isResizing = false;  // it was not this size in the last frame
+    bool isSnapped = false;   // it is upright and at rest, and has been moved onto whole pixels
+};
+
+}  // namespace Zarnel2::inline Engine

@@ -1,0 +1,84 @@
+#include "Host/Desktop/DesktopHost.h"
+
+#include "Host/Desktop/Environment.h"
+#include "Host/Desktop/Events.h"
+
+namespace Zarnel2::Desktop {
+namespace {
+
+void WriteToStandardError(LogLevel level, std::string_view line) {
+    const char* name = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+    std::fputs(fmt::format("zarnel: {}: {}\n", name, line).c_str(), stderr);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options, Scene::Builder scene)
+    : _window(options.size),
+      _assets(FindAssets()),
+      _preferences(options.dataFolder),
+      _analytics(options.dataFolder),
+      _app({_assets, _preferences, _analytics, _mixer, _rasteriser, _keyboard, WriteToStandardError},
+           {options.seed, options.logLevel, DeviceLanguage(), _window.GetViewport()}) {
+    Log::Info("Seed {}, data in {}", options.seed, options.dataFolder.string());
+    _window.SetIcon(Art::Get("title/icon"), _rasteriser);
+    _app.Load(std::move(scene));
+    _clock.Restart();
+}
+
+// SDL turns SIGTERM and SIGINT into the same event as closing the window.
+void DesktopHost::Run() {
+    while (!_quitting) {
+        SDL_Event event;
+        if (_asleep ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            Handle(event);
+        } else if (!_asleep) {
+            ShowFrame();
+            _clock.AwaitNextFrame(_window.RefreshRate());
+        }
+    }
+    _app.Quit();
+}
+
+FrameFigures DesktopHost::ShowFrame() {
+    if (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON_LMASK) _app.Queue(PresenceInput{});
+    const FrameFigures figures = _renderer.Draw(_app.Frame(_clock.BeginFrame()));
+    _window.Present();
+    return figures;
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        _quitting = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        Handle(event.window);
+    } else if (std::optional<TextInput> text = _keyboard.Take(event)) {
+        _app.Queue(std::move(*text));
+    } else if (std::optional<InputEvent> input = Translate(event, _window)) {
+        _app.Queue(std::move(*input));
+    }
+}
+
+void DesktopHost::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return _app.Resize(_window.GetViewport());
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return _app.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return _app.SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return SetAsleep(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return SetAsleep(false);
+        default: return;
+    }
+}
+
+void DesktopHost::SetAsleep(bool asleep) {
+    if (std::exchange(_asleep, asleep) == asleep) return;
+    _app.SetPaused(asleep);
+    _speaker.SetPaused(asleep);
+    _clock.Restart();
+}
+
+}  // namespace Zarnel2::Desktop

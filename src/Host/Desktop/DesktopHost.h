@@ -1,0 +1,49 @@
+// Runs the game in a window: it owns the machine's side of everything, passes events in and shows each frame.
+#pragma once
+
+#include "Engine/App.h"
+#include "Engine/Render/Gles/GlesGpu.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Services/AssetFolder.h"
+#include "Host/Desktop/Drawing/CairoRasteriser.h"
+#include "Host/Desktop/FrameClock.h"
+#include "Host/Desktop/Keyboard.h"
+#include "Host/Desktop/Options.h"
+#include "Host/Desktop/Speaker.h"
+#include "Host/Desktop/Storage/AnalyticsFile.h"
+#include "Host/Desktop/Storage/PreferenceFile.h"
+
+namespace Zarnel2::Desktop {
+
+class DesktopHost {
+public:
+    /// Throws a std::runtime_error that says what is wrong with the display or with an asset, as the others may.
+    DesktopHost(const Options& options, Scene::Builder scene);
+
+    /// Until the window is closed or the process is told to end.
+    void Run();
+    /// Runs, draws and presents one frame.
+    FrameFigures ShowFrame();
+
+private:
+    void Handle(const SDL_Event& event);
+    void Handle(const SDL_WindowEvent& event);
+    void SetAsleep(bool asleep);
+
+    CairoRasteriser _rasteriser;
+    Window _window;
+    GlesGpu _gpu;
+    Renderer _renderer{_rasteriser, _gpu};
+    Keyboard _keyboard{_window};
+    AssetFolder _assets;
+    PreferenceFile _preferences;
+    AnalyticsFile _analytics;
+    Mixer _mixer;
+    App _app;
+    Speaker _speaker{_mixer};  // after the App, whose log it warns to
+    FrameClock _clock;
+    bool _asleep = false;
+    bool _quitting = false;
+};
+
+}  // namespace Zarnel2::Desktop

@@ -1,0 +1,140 @@
+#include "Host/Desktop/Drawing/Typesetter.h"
+
+#include <array>
+
+namespace Zarnel2::Desktop {
+namespace {
+
+/// In ems. Left to the fonts, a line would grow as soon as it held one ideograph.
+constexpr float LineHeight = 1.25f;
+
+struct Script {
+    std::string_view locale;
+    const char* language;
+    const char* family;
+};
+
+constexpr std::array Scripts{
+    Script{"zh-Hans", "zh-cn", "Noto Sans CJK SC"},
+    Script{"zh-Hant", "zh-tw", "Noto Sans CJK TC"},
+    Script{"ja", "ja", "Noto Sans CJK JP"},
+    Script{"ko", "ko", "Noto Sans CJK KR"},
+};
+
+Script ScriptOf(std::string_view locale) {
+    const auto found = std::ranges::find(Scripts, locale, &Script::locale);
+    return found != Scripts.end() ? *found : Script{locale, "en", Scripts.front().family};
+}
+
+PangoAlignment AlignmentOf(TextAlign align) {
+    if (align == TextAlign::Centre) return PANGO_ALIGN_CENTER;
+    return align == TextAlign::Left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+}
+
+PangoAttribute* Foreground(Color color) {
+    const auto channel = [](float value) { return static_cast<guint16>(Clamp01(value) * 0xFFFF); };
+    return pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b));
+}
+
+void AddStyle(PangoAttrList* attributes, const TextBlock& block, const TextRun& run, std::size_t start) {
+    const Script script = ScriptOf(block.locale);
+    // Quicksand's regular weight is too thin to read on a small screen.
+    const std::string families = (run.bold ? "Quicksand," : "Quicksand Medium,Quicksand,") + std::string(script.family);
+    for (PangoAttribute* attribute : {
+             pango_attr_family_new(families.c_str()),
+             pango_attr_language_new(pango_language_from_string(script.language)),
+             pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM),
+             pango_attr_style_new(run.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
+             pango_attr_size_new_absolute(pango_units_from_double(block.fontSize)),
+             pango_attr_line_height_new_absolute(pango_units_from_double(block.fontSize * LineHeight)),
+             pango_attr_insert_hyphens_new(false),
+             Foreground(run.color),
+         }) {
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(start + run.text.size());
+        pango_attr_list_insert(attributes, attribute);
+    }
+}
+
+PangoRectangle BoundsOf(PangoLayout* layout) {
+    PangoRectangle bounds;
+    pango_layout_get_extents(layout, nullptr, &bounds);
+    return bounds;
+}
+
+void UseColorOf(cairo_t* cairo, const PangoItem& item) {
+    for (const GSList* link = item.analysis.extra_attrs; link; link = link->next) {
+        const PangoAttrColor* attribute = pango_attribute_as_color(static_cast<PangoAttribute*>(link->data));
+        if (!attribute) continue;
+        const PangoColor& color = attribute->color;
+        cairo_set_source_rgb(cairo, color.red / 65535.0, color.green / 65535.0, color.blue / 65535.0);
+    }
+}
+
+// Filled as outlines, because Cairo would move each glyph to a whole pixel and so spoil the spacing of small text.
+// They are fetched unscaled, which lets every scale share Cairo's cache of them.
+void FillRun(cairo_t* cairo, const PangoGlyphItem& run, double x, double baseline) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    cairo_identity_matrix(cairo);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    const Owned<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(cairo));
+    cairo_new_path(cairo);
+
+    cairo_matrix_t placed = matrix;
+    cairo_matrix_translate(&placed, x, baseline);
+    placed.y0 = std::round(placed.y0);  // letters that stand on a whole pixel have crisp feet
+    cairo_set_matrix(cairo, &placed);
+    cairo_append_path(cairo, outlines.get());
+    UseColorOf(cairo, *run.item);
+    cairo_fill(cairo);
+    cairo_set_matrix(cairo, &matrix);
+}
+
+}  // namespace
+
+Typesetter::Typesetter() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(_context.get(), options.get());
+    pango_context_set_round_glyph_positions(_context.get(), false);
+}
+
+Owned<PangoLayout, g_object_unref> Typesetter::Set(const TextBlock& block) const {
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    std::string text;
+    for (const TextRun& run : block.runs) {
+        AddStyle(attributes.get(), block, run, text.size());
+        text += run.text;
+    }
+    Owned<PangoLayout, g_object_unref> layout(pango_layout_new(_context.get()));
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_alignment(layout.get(), AlignmentOf(block.align));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (block.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth));
+    return layout;
+}
+
+Vec2 Typesetter::Measure(const TextBlock& block) const {
+    const PangoRectangle bounds = BoundsOf(Set(block).get());
+    return Vec2{bounds.width, bounds.height} / float{PANGO_SCALE};
+}
+
+void Typesetter::Draw(cairo_t* cairo, const TextBlock& block) const {
+    const auto layout = Set(block);
+    const PangoRectangle bounds = BoundsOf(layout.get());
+    const Owned<PangoLayoutIter, pango_layout_iter_free> cursor(pango_layout_get_iter(layout.get()));
+    do {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(cursor.get());
+        if (!run) continue;  // the end of a line
+        PangoRectangle runBounds;
+        pango_layout_iter_get_run_extents(cursor.get(), nullptr, &runBounds);
+        FillRun(cairo, *run, pango_units_to_double(runBounds.x - bounds.x),
+                pango_units_to_double(pango_layout_iter_get_baseline(cursor.get()) - bounds.y));
+    } while (pango_layout_iter_next_run(cursor.get()));
+}
+
+}  // namespace Zarnel2::Desktop
