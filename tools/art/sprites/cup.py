@@ -7,7 +7,7 @@ from pieces import cup
 from pieces.cup import HALF_X, MOUTH_Y, SIDES, SLEEVE_Y, in_half
 from pieces.curves import centred, smooth, steps, strand
 from pieces.ornaments import flat, sparkle
-from svg import ellipse, ground_shadow, line, path, place
+from svg import circle, ellipse, ground_shadow, line, path, place
 
 STEAM_FRAMES = 12
 
@@ -44,6 +44,8 @@ def sprites():
         half = (sign * HALF_X, MOUTH_Y)
         yield centred(f"counter/soup_highlight_{side}", 200, 160, in_half(side, soup_highlight()), about=half)
         yield centred(f"counter/side_highlight_{side}", 230, 190, side_highlight(side), about=half)
+    yield centred("counter/steam_puff", 72, 72, *(circle(0, 0, radius, WHITE, stroke="none", opacity=0.2)
+                                                  for radius in (34, 28, 22)))
     for frame in range(STEAM_FRAMES):
         wisps = [wisp(x, (frame / STEAM_FRAMES + lead) % 1) for x, lead in ((-44, 0), (0, 0.36), (44, 0.68))]
         yield centred(f"counter/steam_{frame}", 160, 200, *wisps)

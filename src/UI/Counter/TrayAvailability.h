@@ -1,0 +1,91 @@
+// The trays, which lock and fade the items that the player cannot use yet.
+#pragma once
+
+#include "Runtime/Flow/OrderFlowController.h"
+#include "UI/Counter/UIDragIngredient.h"
+
+namespace Zarnel2::UI {
+
+/// Looks after the items of one kind below its node. Without a flow it stays inert.
+class TrayAvailabilityUI : public Component {
+public:
+    Ref<Runtime::OrderFlowController> flow;
+
+    void Refresh();
+
+protected:
+    using Kind = UIDragIngredient::IngredientKind;
+    static constexpr Color Faded{1, 1, 1, 0.35f};
+
+    struct Item {
+        Ref<UIDragIngredient> drag;
+        Ref<Image> image;
+
+        /// Locking it this way also takes its ghost out of the player's hand.
+        void SetDraggable(bool draggable) const { drag->SetEnabled(draggable); }
+        void SetTouchable(bool touchable) const;
+        void Tint(Color color) const;
+    };
+
+    explicit TrayAvailabilityUI(Kind kind) : _kind(kind) {}
+
+    void OnCreate() override;
+
+private:
+    void OnStart() override { Refresh(); }
+    virtual void OnMissingFlow() const {}
+    virtual void Present(const Item& item) const = 0;
+
+    Kind _kind;
+    std::vector<Item> _items;
+};
+
+class NoodleTrayAvailabilityUI : public TrayAvailabilityUI {
+public:
+    NoodleTrayAvailabilityUI() : TrayAvailabilityUI(Kind::Noodle) {}
+
+    Color available;
+    Color disabled = Faded;
+
+private:
+    void OnMissingFlow() const override;
+    void Present(const Item& item) const override;
+};
+
+class SeasoningTrayAvailabilityUI : public TrayAvailabilityUI {
+public:
+    SeasoningTrayAvailabilityUI() : TrayAvailabilityUI(Kind::Seasoning) {}
+
+    Color available;
+    Color disabled = Faded;
+
+private:
+    void OnMissingFlow() const override;
+    void Present(const Item& item) const override;
+};
+
+class ToppingTrayAvailabilityUI : public TrayAvailabilityUI {
+public:
+    ToppingTrayAvailabilityUI() : TrayAvailabilityUI(Kind::Topping) {}
+
+    Color normal;
+    Color locked = Faded;
+
+private:
+    void Present(const Item& item) const override;
+};
+
+class WrapperTrayAvailabilityUI : public TrayAvailabilityUI {
+public:
+    WrapperTrayAvailabilityUI() : TrayAvailabilityUI(Kind::Wrapper) {}
+
+    int wrapperUnlockLevel = 8;
+    Color normal;
+    Color locked = Faded;
+
+private:
+    void OnCreate() override;
+    void Present(const Item& item) const override;
+};
+
+}  // namespace Zarnel2::UI
