@@ -1,0 +1,85 @@
+// The queue in front of the counter. It hands the customer that the player picks to the order flow, and answers the
+// flow's events; the work is done by the parts behind it. What the scene sets on it is in QueueSettings.
+#pragma once
+
+#include "Runtime/Customers/QueueLevelExit.h"
+#include "Runtime/Customers/QueueSequences.h"
+
+namespace Zarnel2::Runtime {
+
+class QueueCustomersController : public Component, public QueueSettings, public CustomerQueue {
+public:
+    using SlotData = Runtime::SlotData;
+
+    static constexpr std::string_view PrefFirstCustomerEverSelected = "zarn_first_customer_ever_selected";
+
+    /// With the slot.
+    Event<int> OnCustomerSelected;
+    /// With the tutorial step, a frame after its customer has joined the queue.
+    Event<int> OnTutorialSlotAppeared;
+
+    // Picking
+
+    bool TrySelectCustomer(int slotIndex);
+    void SelectCustomer(int slotIndex) { TrySelectCustomer(slotIndex); }
+    /// For the bench too.
+    bool IsBlockingCustomerSelection() const;
+    void UnmarkServed();
+
+    // Rewards. Each says whether its sequence has begun; it then calls back once, unless the queue is regenerated first.
+
+    bool PlayOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) override;
+    bool GiveCandyToAnyEligible(std::function<void()> onApplyReward);
+
+    // Levels
+
+    void BeginLevelTransitionExitSequence(std::function<void()> onComplete) override;
+    /// Ends all that the old queue was doing, leaves the flow free, and rolls a queue for the current level.
+    void RegenerateAllOrders() override;
+    int GetQueueSize() const { return _queue.roller.GetQueueSize(); }
+    void TryExpandQueueToMatchLevelIfNeeded() { _traffic.TryExpandQueueToMatchLevelIfNeeded(); }
+    void TryExpandLevel2QueueAfterCandyTutorial();
+
+    // Who is there
+
+    const QueueLine& Line() const { return _queue.line; }
+    std::set<std::string> GetUsedCharacterIds() const { return _queue.roller.GetUsedCharacterIds(); }
+    int GetSlotCountWithOrder() const;
+    bool HasCandyEligibleCustomer() const { return NextForCandy() != nullptr; }
+    bool HasL4FlavorTutorialFirstSlotReady() const;
+    bool HasCoinCustomer() const { return Line().Find(&QueueCustomer::HoldsCoin); }
+    bool HasTutorialStepInQueue(int step) const;
+    bool HasAllThreeCustomerTypes() const;
+    bool HasAnyCustomerToDismissForLevelTransition() const;
+    Ref<Node> GetSlotRect(int slotIndex) const;
+    Ref<Node> GetQueueContainerRect() const { return queueContainer; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    /// Its sequences have been cut short, so this queue must not be played on.
+    void OnDisable() override { _levelWhenQueueFilled.reset(); }
+
+    void EnsureQueueMatchesLevel();
+    void SyncSelectionWithFlow();
+    QueueCustomer* NextForCandy() const;
+
+    void HandleOrderServedPerfect();
+    void HandleOrderEnded();
+    void OnLevelCompletedRegenerateQueue();
+    void OnDebugLevelChangedMaybeRegenerateQueue();
+    void OnTutorialCustomerLeftExpandAfterTutorialTimeout(int step);
+
+    QueueParts _queue{*this, *this, [this](int slot) { SelectCustomer(slot); }};
+    QueueTraffic _traffic{_queue, OnTutorialSlotAppeared};
+    QueueSequences _sequences{_queue, _traffic};
+    QueueLevelExit _levelExit{_queue, _traffic};
+
+    std::optional<int> _levelWhenQueueFilled;
+    bool _lastOrderPerfect = false;
+    bool _skipQueueRegenerateOnNextDebug = false;
+};
+
+}  // namespace Zarnel2::Runtime

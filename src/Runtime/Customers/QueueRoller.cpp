@@ -1,0 +1,119 @@
+#include "Runtime/Customers/QueueRoller.h"
+
+#include "Engine/Core/Random.h"
+#include "Runtime/Save/TutorialStepStore.h"
+
+namespace Zarnel2::Runtime {
+namespace {
+
+using Domain::TokenState;
+
+constexpr int UsualQueueSize = 3;
+constexpr int LastTutorialLevel = 10;
+/// Against `chanceReceipt`. At present everyone has paid before joining the queue.
+constexpr float CoinWeight = 0;
+
+int GetTutorialStepForSlot(int level, int slotIndex) {
+    if (level == 1) return 1;
+    const bool teaches = level == 2 || level == 4 || level == 5 || level == 8 || level == 10;
+    return teaches && slotIndex == 0 ? level : 0;
+}
+
+float GetCandyChanceForLevel(int level) {
+    if (level <= 1) return 0;
+    if (level <= 6) return 0.20f;
+    if (level <= 12) return 0.15f;
+    return level <= 20 ? 0.10f : 0.08f;
+}
+
+}  // namespace
+
+int QueueRoller::GetQueueSize() const {
+    const auto& config = _settings.config;
+    if (!config) return UsualQueueSize;
+    if (!_settings.flow) return config->queueSizeFromLevel11;
+    if (_settings.IsGameOver()) return 0;
+
+    const int level = _settings.Level();
+    if (level == 1) return 1;
+    if (level == 2) return TutorialStepStore::HasSeenStep(2) ? 2 : 1;
+    if (level <= LastTutorialLevel || _settings.flow->VendingEscalation()) return UsualQueueSize;
+    return level > 50 ? config->queueSizeFromLevel51 : config->queueSizeFromLevel11;
+}
+
+SlotData QueueRoller::RollSlot() {
+    if (_settings.IsGameOver()) return {};
+    std::optional<SlotData> slot = RollTutorialCustomer();
+    if (!slot) slot = RollRandomCustomer();
+
+    _pendingQueueCharacterId = slot->characterId = PickCharacter();
+    TrySpawnVendingOrder();
+    _pendingQueueCharacterId.clear();
+    return std::move(*slot);
+}
+
+std::set<std::string> QueueRoller::GetUsedCharacterIds() const {
+    std::set<std::string> used{_pendingQueueCharacterId};
+    for (const auto& customer : _line.Customers()) used.insert(customer->characterId);
+    used.erase("");
+    return used;
+}
+
+// A lesson that has begun is seen through; one that was learnt earlier does not begin.
+bool QueueRoller::MayRollTutorialCustomer() const {
+    const int level = _settings.Level();
+    if (level == 2 || level == 4) return _tutorialSlotIndex != 0 || !TutorialStepStore::HasSeenStep(level);
+    if (level == 3) return _tutorialSlotIndex > 2 || !TutorialStepStore::HasSeenStep(level);
+    return level <= LastTutorialLevel;
+}
+
+std::optional<SlotData> QueueRoller::RollTutorialCustomer() {
+    if (!_settings.flow || !MayRollTutorialCustomer()) return {};
+    const int level = _settings.Level();
+    auto lesson = _settings.flow->Generator().TryGetTutorialSlot(level, _tutorialSlotIndex);
+    if (!lesson) return {};
+    return SlotData{.token = lesson->token == TokenState::NoToken ? TokenState::NoToken : TokenState::Receipt,
+                    .order = std::move(lesson->order),
+                    .bubble = std::move(lesson->bubble),
+                    .tutorialStep = GetTutorialStepForSlot(level, _tutorialSlotIndex++)};
+}
+
+SlotData QueueRoller::RollRandomCustomer() {
+    SlotData slot{.token = RollToken(TakeCandyChance())};
+    if (slot.token != TokenState::NoToken && _settings.flow) {
+        slot.order = _settings.flow->Generator().GenerateWithRandomServiceType(_settings.Level(), slot.bubble);
+    }
+    return slot;
+}
+
+float QueueRoller::TakeCandyChance() {
+    const int level = _settings.Level();
+    const bool skipped = level >= 2 && level <= 6 && std::exchange(_skipNextCandySpawn, false);
+    if (skipped || !_settings.useCandySpawnRules || _line.Find(&QueueCustomer::CameForCandy)) return 0;
+    return GetCandyChanceForLevel(level);
+}
+
+TokenState QueueRoller::RollToken(float candyChance) const {
+    const float roll = Random::Value();
+    if (roll < candyChance) return TokenState::NoToken;
+    return roll * (CoinWeight + _settings.chanceReceipt) < CoinWeight ? TokenState::Coin : TokenState::Receipt;
+}
+
+std::string QueueRoller::PickCharacter() const {
+    if (!_settings.catalog) return {};
+    std::set<std::string> used = GetUsedCharacterIds();
+    if (_settings.vending) used.merge(_settings.vending->GetUsedCharacterIds());
+    return _settings.catalog->GetRandomIdExcluding(used);
+}
+
+void QueueRoller::TrySpawnVendingOrder() const {
+    if (!_settings.vending || !_settings.flow) return;
+    const auto& generation = _settings.flow->Generator().Config();
+    if (!generation) return;
+    const auto& escalation = _settings.flow->VendingEscalation();
+    const int unlockLevel = escalation ? escalation->VendingUnlockLevel : generation->vendingUnlockLevel;
+    if (_settings.Level() < unlockLevel || _settings.vending->IsBenchFull()) return;
+    if (Random::Value() < generation->sealGoChance) _settings.vending->TrySpawnRandomOrder();
+}
+
+}  // namespace Zarnel2::Runtime
