@@ -48,7 +48,8 @@ void QueueCustomersController::OnUpdate() {
     EnsureQueueMatchesLevel();
     SyncSelectionWithFlow();
     _queue.patience.UpdateServedPatience();
-    if (QueueCustomer* fedUp = _queue.patience.UpdateSlotPatiences()) StartRoutine(_sequences.WaitingSlotTimeoutRoutine(fedUp));
+    if (QueueCustomer* fedUp = _queue.patience.UpdateSlotPatiences())
+        StartRoutine(_sequences.WaitingSlotTimeoutRoutine(fedUp));
     _queue.idleMotion.Update();
     _queue.patience.UpdateSlotBConversion();
 }
@@ -75,7 +76,8 @@ bool QueueCustomersController::TrySelectCustomer(int slotIndex) {
     _queue.line.served = customer;
     _queue.presenter.UpdateSelectionVisuals();
     const int startPP = customer->patience.IsActive() ? customer->patience.PP() : -1;
-    flow->StartOrderFromQueue(customer->order, customer->bubble, customer->HoldsReceipt(), startPP, customer->tutorialStep);
+    flow->StartOrderFromQueue(customer->order, customer->bubble, customer->HoldsReceipt(), startPP,
+                              customer->tutorialStep);
     OnCustomerSelected.Raise(slotIndex);
     return true;
 }
@@ -109,7 +111,8 @@ QueueCustomer* QueueCustomersController::NextForCandy() const {
 void QueueCustomersController::HandleOrderServedPerfect() {
     _lastOrderPerfect = true;
     const Ref<QueueCustomer> served = Line().served;
-    if (Level() == FlavorTutorialStep && served && served->tutorialStep == FlavorTutorialStep) MarkStepOnce(FlavorTutorialStep);
+    if (Level() == FlavorTutorialStep && served && served->tutorialStep == FlavorTutorialStep)
+        MarkStepOnce(FlavorTutorialStep);
 }
 
 void QueueCustomersController::HandleOrderEnded() {
@@ -170,7 +173,8 @@ void QueueCustomersController::OnDebugLevelChangedMaybeRegenerateQueue() {
 
 int QueueCustomersController::GetSlotCountWithOrder() const {
     const auto all = Line().Customers();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](auto& customer) { return HasOrderOrCoin(*customer); }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](auto& customer) { return HasOrderOrCoin(*customer); }));
 }
 
 bool QueueCustomersController::HasL4FlavorTutorialFirstSlotReady() const {

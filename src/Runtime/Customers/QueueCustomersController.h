@@ -7,7 +7,7 @@
 
 namespace Zarnel2::Runtime {
 
-class QueueCustomersController : public Component, public QueueSettings, public CustomerQueue {
+class QueueCustomersController : public Component, public QueueSettings, public QueueCustomers {
 public:
     using SlotData = Runtime::SlotData;
 
@@ -26,7 +26,8 @@ public:
     bool IsBlockingCustomerSelection() const;
     void UnmarkServed();
 
-    // Rewards. Each says whether its sequence has begun; it then calls back once, unless the queue is regenerated first.
+    // Rewards. Each says whether its sequence has begun; it then calls back once, unless the queue is regenerated
+    // first.
 
     bool PlayOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) override;
     bool GiveCandyToAnyEligible(std::function<void()> onApplyReward);

@@ -31,11 +31,12 @@ QueueCustomer* QueuePatience::UpdateSlotPatiences() const {
     if (!UsesPatience() || _settings.IsLevelEnding() || _line.queueAnimating) return nullptr;
     for (const auto& customer : _line.Customers()) {
         PatienceSystem& patience = customer->patience;
-        if (!customer->IsWaiting() || _line.IsServed(*customer) || customer->HoldsCoin() || !patience.IsActive()) continue;
+        if (!customer->IsWaiting() || _line.IsServed(*customer) || customer->HoldsCoin() || !patience.IsActive())
+            continue;
 
         // However busy the player is, it is with someone else.
         patience.Tick(Time::Delta(Clock::Game), /*hadAnyInputThisFrame=*/false);
-        if (patience.PP() <= 0) {
+        if (patience.HasRunOut()) {
             patience.Stop();
             return customer.get();
         }
@@ -65,7 +66,7 @@ void QueuePatience::SetReceiptDecay(PatienceSystem& patience, bool enabled) cons
 }
 
 int QueuePatience::ConversionPercent(const QueueCustomer& customer) const {
-    const auto& escalation = _settings.flow->VendingEscalation();
+    const VendingEscalationConfigSO* escalation = _settings.flow->VendingEscalation();
     return customer.tutorialStep > 0 || !escalation ? 100 : escalation->GetSlotBConversionPercent(_settings.Level());
 }
 

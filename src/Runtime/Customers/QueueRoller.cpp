@@ -72,7 +72,7 @@ std::optional<SlotData> QueueRoller::RollTutorialCustomer() {
     const int level = _settings.Level();
     auto lesson = _settings.flow->Generator().TryGetTutorialSlot(level, _tutorialSlotIndex);
     if (!lesson) return {};
-    return SlotData{.token = lesson->token == TokenState::NoToken ? TokenState::NoToken : TokenState::Receipt,
+    return SlotData{.token = lesson->tokenKind == TokenState::NoToken ? TokenState::NoToken : TokenState::Receipt,
                     .order = std::move(lesson->order),
                     .bubble = std::move(lesson->bubble),
                     .tutorialStep = GetTutorialStepForSlot(level, _tutorialSlotIndex++)};
@@ -81,7 +81,9 @@ std::optional<SlotData> QueueRoller::RollTutorialCustomer() {
 SlotData QueueRoller::RollRandomCustomer() {
     SlotData slot{.token = RollToken(TakeCandyChance())};
     if (slot.token != TokenState::NoToken && _settings.flow) {
-        slot.order = _settings.flow->Generator().GenerateWithRandomServiceType(_settings.Level(), slot.bubble);
+        Domain::OrderWithBubble made = _settings.flow->Generator().GenerateWithRandomServiceType(_settings.Level());
+        slot.order = std::move(made.order);
+        slot.bubble = std::move(made.bubble);
     }
     return slot;
 }
@@ -108,12 +110,11 @@ std::string QueueRoller::PickCharacter() const {
 
 void QueueRoller::TrySpawnVendingOrder() const {
     if (!_settings.vending || !_settings.flow) return;
-    const auto& generation = _settings.flow->Generator().Config();
-    if (!generation) return;
-    const auto& escalation = _settings.flow->VendingEscalation();
-    const int unlockLevel = escalation ? escalation->VendingUnlockLevel : generation->vendingUnlockLevel;
+    const OrderGenerationConfigSO& generation = _settings.flow->Generator().Config();
+    const int unlockLevel = _settings.flow->VendingEscalation() ? VendingEscalationConfigSO::VendingUnlockLevel
+                                                                : generation.vendingUnlockLevel;
     if (_settings.Level() < unlockLevel || _settings.vending->IsBenchFull()) return;
-    if (Random::Value() < generation->sealGoChance) _settings.vending->TrySpawnRandomOrder();
+    if (Random::Value() < generation.sealGoChance) _settings.vending->TrySpawnRandomOrder();
 }
 
 }  // namespace Zarnel2::Runtime

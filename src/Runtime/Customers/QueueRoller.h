@@ -1,4 +1,5 @@
-// Decides how long the queue is and who joins it next: a tutorial's customer, one who wants candy, or one with an order.
+// Decides how long the queue is and who joins it next: a tutorial's customer, one who wants candy, or one with an
+// order.
 #pragma once
 
 #include "Runtime/Customers/QueueLine.h"

@@ -57,8 +57,10 @@ Routine QueueTraffic::AnimatedQueueAdvance(Ref<QueueCustomer> leaver) {
     line.Remove(*leaver);
     if (!_settings.IsLevelEnding()) FillTo(size);
     TakePlaces(freedSlot, size - 1);
-    co_await WaitFor(Clock::Real, std::max({_settings.shiftDuration, _settings.stepInDurationMax, _settings.entryDuration}));
+    const float duration = std::max({_settings.shiftDuration, _settings.stepInDurationMax, _settings.entryDuration});
+    co_await WaitFor(Clock::Real, duration);
 
+    _queue.idleMotion.SnapIdleMotionPhasesForAllSlots();
     TryExpandQueueToMatchLevelIfNeeded();
 }
 
