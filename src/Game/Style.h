@@ -23,6 +23,7 @@ constexpr TextStyle Paragraph(float fontSize, TextAlign align = TextAlign::Centr
 /// What lies over the shop. Order bubbles raise themselves through the orders from 100 to 32000.
 namespace Layer {
 inline constexpr int Hud = 32100;
+inline constexpr int Flights = 32150;
 inline constexpr int Hint = 32200;
 inline constexpr int ZoomedWall = 32300;
 inline constexpr int Celebration = 32400;
