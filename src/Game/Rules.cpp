@@ -1,0 +1,43 @@
+#include "Game/Rules.h"
+
+#include "Engine/Canvas/Build.h"
+#include "Engine/Scene/Scene.h"
+#include "Runtime/Analytics/AnalyticsBootstrap.h"
+
+namespace Zarnel2::Game {
+namespace {
+
+using namespace Runtime;
+
+template <class Asset>
+std::shared_ptr<const Asset> LoadShared(std::string_view path) {
+    return std::make_shared<Asset>(LoadConfig<Asset>(path));
+}
+
+OrderFlowController& BuildOrderFlow(Node& gameScreen) {
+    Node& node = AddNode(gameScreen, "OrderFlow");
+    OrderFlowController& flow = node.Add<OrderFlowController>();
+    flow.config = LoadShared<ZarnConfigSO>("config/game.json");
+    flow.orderGenConfig = LoadShared<OrderGenerationConfigSO>("config/order_generation.json");
+    flow.vendingEscalation = LoadShared<VendingEscalationConfigSO>("config/vending_escalation.json");
+    flow.ingredientPlaceSfx = node.Add<AudioSource>();
+    flow.ingredientPlaceDingClip = &Audio::Clip("ingredient_ding");
+    return flow;
+}
+
+void BuildAnalytics(Node& sceneRoot) {
+    // It survives a reload of the scene.
+    if (!Scene::Find<AnalyticsBootstrap>(Search::IncludeInactive))
+        AddNode(sceneRoot, "Analytics").Add<AnalyticsBootstrap>();
+}
+
+}  // namespace
+
+Rules BuildRules(Node& sceneRoot, Node& gameScreen) {
+    BuildAnalytics(sceneRoot);
+    GameSaveService& saveService = AddNode(sceneRoot, "SaveService").Add<GameSaveService>();
+    OrderFlowController& flow = BuildOrderFlow(gameScreen);
+    return {flow.config, saveService, flow};
+}
+
+}  // namespace Zarnel2::Game

@@ -1,0 +1,85 @@
+#include "Runtime/Flow/LevelProgress.h"
+
+#include "Runtime/Analytics/ZarnGameAnalytics.h"
+#include "Runtime/Save/TutorialStepStore.h"
+
+namespace Zarnel2::Runtime {
+namespace {
+
+using Domain::CustomerSource;
+
+constexpr int LastLevelWithoutConfig = 100;
+/// Its lesson is that candy earns a heart, so that heart is never withheld.
+constexpr int CandyTutorialLevel = 2;
+
+int TutorialHeartsToSkip(int level) {
+    if (level == 1) return TutorialStepStore::IsL1TutorialComplete() ? 0 : 2;
+    const bool hasTutorialCustomer = level <= 5 || level == 8 || level == 10;
+    return hasTutorialCustomer && !TutorialStepStore::HasSeenStep(level) ? 1 : 0;
+}
+
+std::string_view CustomerSourceToAnalytics(CustomerSource source) {
+    if (source == CustomerSource::Queue) return "queue";
+    return source == CustomerSource::Vending ? "vending" : "none";
+}
+
+}  // namespace
+
+int LevelProgress::LastLevel() const {
+    return _ports.config ? _ports.config->LastLevel() : LastLevelWithoutConfig;
+}
+
+int LevelProgress::Clamp(int level) const {
+    return std::clamp(level, 1, LastLevel());
+}
+
+void LevelProgress::Begin(int level) {
+    _level = Clamp(level);
+    hearts.Init(_ports.config->GetHeartsRequired(_level));
+    _tutorialHeartsToSkip = TutorialHeartsToSkip(_level);
+    if (!ComboCounter::CountsOn(_level)) combo.Reset();
+}
+
+void LevelProgress::Retry(int level, std::string_view source) {
+    ZarnGameAnalytics::LogLevelRetry(Clamp(level), source.empty() ? "restart" : source);
+    Begin(level);
+    ReportEntry();
+}
+
+void LevelProgress::Complete() {
+    ZarnGameAnalytics::LogLevelComplete(_level);
+    if (!IsLastLevel()) {
+        Begin(_level + 1);
+        ReportEntry();
+    }
+    ZarnGameAnalytics::RefreshUserProgressProperties(_level, _ports.config.get());
+}
+
+bool LevelProgress::UseUpTutorialSkip() {
+    if (_tutorialHeartsToSkip == 0) return false;
+    --_tutorialHeartsToSkip;
+    return true;
+}
+
+void LevelProgress::RewardCandy(int heartsToAdd) {
+    if (UseUpTutorialSkip() && _level != CandyTutorialLevel) return;
+    hearts.Add(heartsToAdd);
+    ZarnGameAnalytics::LogCandyReward(_level, heartsToAdd);
+}
+
+void LevelProgress::Suffer(const Loss& loss) {
+    const int comboBefore = combo.Streak();
+    if (!loss.keepsCombo) combo.Reset();
+    if (loss.tutorialStep > 0) return _ports.OnTutorialCustomerLeftWithoutServe.Raise(loss.tutorialStep);
+
+    hearts.Add(-1);
+    ZarnGameAnalytics::LogHeartLost(_level, loss.reason, hearts.Hearts(), hearts.Target());
+    ZarnGameAnalytics::LogLevelFail(_level, loss.reason, false, hearts.Hearts(), hearts.Target(), comboBefore,
+                                    CustomerSourceToAnalytics(loss.source), loss.wasBeingServed);
+}
+
+void LevelProgress::ReportEntry() const {
+    ZarnGameAnalytics::LogLevelStart(_level, hearts.Target(), LastLevel());
+}
+
+}  // namespace Zarnel2::Runtime

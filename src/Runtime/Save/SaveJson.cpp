@@ -1,0 +1,71 @@
+#include "Runtime/Save/SaveJson.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace Zarnel2::Runtime::SaveJson {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class Record, class Visit>
+void ForEachField(Record& data, Visit visit) {
+    visit("version", data.version);
+    visit("currentLevel", data.currentLevel);
+    visit("heartsInCurrentLevel", data.heartsInCurrentLevel);
+    visit("comboStreak", data.comboStreak);
+    visit("shopName", data.shopName);
+    visit("signStyleIndex", data.signStyleIndex);
+    visit("floorTileIndex", data.floorTileIndex);
+    visit("reviewPromptSeen", data.reviewPromptSeen);
+}
+
+bool Fits(const Json& value, const int&) {
+    using Limits = std::numeric_limits<int>;
+    return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
+}
+
+bool Fits(const Json& value, const bool&) {
+    return value.is_boolean();
+}
+
+bool Fits(const Json& value, const std::string&) {
+    return value.is_string();
+}
+
+/// The parser gives up at a number that even a double cannot hold, and quotes it. Such a number is made null.
+Json Parse(std::string text) {
+    for (;;) {
+        try {
+            return Json::parse(text);
+        } catch (const Json::out_of_range& error) {
+            const std::string_view message = error.what();
+            const std::size_t start = message.find('\'') + 1;
+            const std::string_view number = message.substr(start, message.rfind('\'') - start);
+            text.replace(text.find(number), number.size(), "null");
+        }
+    }
+}
+
+}  // namespace
+
+std::string Write(const Domain::GameSaveData& data) {
+    Json object;
+    ForEachField(data, [&](const char* key, const auto& field) { object[key] = field; });
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Domain::GameSaveData Read(std::string text) {
+    const Json object = Parse(std::move(text));
+    if (!object.is_object()) throw std::runtime_error("the record is not a JSON object");
+    Domain::GameSaveData data;
+    ForEachField(data, [&](const char* key, auto& field) {
+        const auto value = object.find(key);
+        if (value != object.end() && Fits(*value, field)) value->get_to(field);
+    });
+    return data;
+}
+
+}  // namespace Zarnel2::Runtime::SaveJson
