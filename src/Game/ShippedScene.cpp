@@ -1,6 +1,7 @@
 #include "Game/ShippedScene.h"
 
 #include "Engine/Canvas/Build.h"
+#include "Game/Rules.h"
 #include "Game/Style.h"
 
 namespace Zarnel2::Game {
@@ -22,6 +23,7 @@ struct GameScreen {
 
 void Build(Node& root, [[maybe_unused]] const SceneOptions& options) {
     const GameScreen screen(root);
+    [[maybe_unused]] const Rules rules = BuildRules(root, screen.root);
 }
 
 }  // namespace
