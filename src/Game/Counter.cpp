@@ -24,10 +24,7 @@ Cup AddCupStation(Node& counter, OrderFlowController& flow) {
     const Cup cup = BuildCup(counter, flow);
     cup.serveAnimation.hotWaterMachine = machine;
     cup.serveAnimation.lidRack = rack;
-
     flow.completionAnim = cup.serveAnimation;
-    flow.ingredientPlaceSfx = cup.root.Add<AudioSource>();
-    flow.ingredientPlaceDingClip = &Audio::Clip("ingredient_ding");
     return cup;
 }
 

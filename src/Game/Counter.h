@@ -16,7 +16,7 @@ struct Counter {
     UI::AvailabilityUI& availability;
 };
 
-/// Also gives the flow its serve animation and its placement sound.
+/// Also gives the flow its serve animation.
 Counter BuildCounter(Node& parent, Runtime::OrderFlowController& flow);
 
 }  // namespace Zarnel2::Game

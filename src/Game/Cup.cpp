@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Engine/Canvas/Build.h"
+#include "Game/LoadShared.h"
 #include "UI/Counter/ButtonCall.h"
 #include "UI/Counter/CupBounceFeedback.h"
 #include "UI/Counter/DropZones.h"
@@ -88,17 +89,12 @@ void AddTouchArea(Node& root, const Half& half, OrderFlowController& flow) {
     area.Add<UI::ButtonCall>(flow, half.side == Side::Left ? Action::SelectLeft : Action::SelectRight);
 }
 
-template <class Catalog>
-std::shared_ptr<const Catalog> LoadCatalog(std::string_view path) {
-    return std::make_shared<const Catalog>(LoadConfig<Catalog>(path));
-}
-
 UI::CupVisualView& AddView(Node& root, OrderFlowController& flow) {
     auto& view = root.Add<UI::CupVisualView>();
     view.flow = flow;
-    view.visuals = LoadCatalog<Runtime::IngredientVisualCatalogSO>("config/ingredient_visuals.json");
-    view.brothVisuals = LoadCatalog<Runtime::BrothVisualCatalogSO>("config/broth_visuals.json");
-    view.seasoningVisuals = LoadCatalog<Runtime::SeasoningVisualConfigSO>("config/seasoning_visuals.json");
+    view.visuals = LoadShared<Runtime::IngredientVisualCatalogSO>("config/ingredient_visuals.json");
+    view.brothVisuals = LoadShared<Runtime::BrothVisualCatalogSO>("config/broth_visuals.json");
+    view.seasoningVisuals = LoadShared<Runtime::SeasoningVisualConfigSO>("config/seasoning_visuals.json");
     return view;
 }
 

@@ -2,17 +2,13 @@
 
 #include "Engine/Canvas/Build.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/LoadShared.h"
 #include "Runtime/Analytics/AnalyticsBootstrap.h"
 
 namespace Zarnel2::Game {
 namespace {
 
 using namespace Runtime;
-
-template <class Asset>
-std::shared_ptr<const Asset> LoadShared(std::string_view path) {
-    return std::make_shared<Asset>(LoadConfig<Asset>(path));
-}
 
 OrderFlowController& BuildOrderFlow(Node& gameScreen) {
     Node& node = AddNode(gameScreen, "OrderFlow");

@@ -2,14 +2,17 @@
 #pragma once
 
 #include "Engine/Canvas/Pointer.h"
+#include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Flow/OrderFlowController.h"
 
 namespace Zarnel2::UI {
 
 class CandyTrayClick : public Component, public ClickHandler {
 public:
-    /// When unset, the first in the scene.
+    // When unset, the first in the scene. Without a queue, a tap earns its hearts at once.
     Ref<Runtime::OrderFlowController> flow;
+    Ref<Runtime::QueueCustomersController> queue;
+
     int heartsToAdd = 1;
     /// What pops; its own node when unset.
     Ref<Node> candyButtonVisual;
