@@ -1,6 +1,7 @@
 #include "Game/CustomerTemplates.h"
 
 #include "Engine/Canvas/Build.h"
+#include "Game/LoadShared.h"
 #include "Game/OrderBubble.h"
 
 namespace Zarnel2::Game {
@@ -40,11 +41,6 @@ UI::VendingCustomerView& BuildBenchCustomer(Node& parent, const Ingredients& ing
     view.receiptObject = AddImage(*view.figure, "Receipt", "customers/receipt", Offset(0, -73)).GetNode();
     BuildBubbles(view, Speaker::Right, ingredients);
     return view;
-}
-
-template <class Record>
-std::shared_ptr<const Record> LoadShared(std::string_view path) {
-    return std::make_shared<const Record>(LoadConfig<Record>(path));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Game/ShippedScene.h"
 
 #include "Engine/Canvas/Build.h"
+#include "Game/Counter.h"
+#include "Game/DebugPanel.h"
 #include "Game/Rules.h"
 #include "Game/Style.h"
 
@@ -21,9 +23,11 @@ struct GameScreen {
     Node& tutorial = AddNode(root, "Tutorial");
 };
 
-void Build(Node& root, [[maybe_unused]] const SceneOptions& options) {
+void Build(Node& root, const SceneOptions& options) {
     const GameScreen screen(root);
-    [[maybe_unused]] const Rules rules = BuildRules(root, screen.root);
+    const Rules rules = BuildRules(root, screen.root);
+    const Counter counter = BuildCounter(screen.counter, rules.flow);
+    if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
 
 }  // namespace
