@@ -1,0 +1,175 @@
+#include "Runtime/Customers/VendingCustomersController.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Runtime/Customers/QueueCustomersController.h"
+
+namespace Zarnel2::Runtime {
+
+bool VendingCustomersController::TrySpawnRandomOrder() {
+    if (!IsLive() || !_admission.HasRoom()) return false;
+    BenchSeat& seat = *_seats.Find(SeatState::Empty);
+    seat.Admit(RollCustomer());
+    StartRoutine(WalkInRoutine(seat));
+    return true;
+}
+
+void VendingCustomersController::SelectSeat(int seatIndex) {
+    BenchSeat* seat = _seats.At(seatIndex);
+    if (!seat || !seat->Is(SeatState::Seated) || IsPickingBlocked()) return;
+    UnmarkServed();
+    if (queue) queue->UnmarkServed();
+    seat->SetState(SeatState::BeingServed);
+    const SeatData& customer = seat->Customer();
+    flow->StartOrderFromVending(customer.order, customer.bubble, customer.patience.PP(), config->vendingPPMax);
+    seat->View().EnlargeBubble();
+}
+
+void VendingCustomersController::UnmarkServed() {
+    if (BenchSeat* served = _seats.Find(SeatState::BeingServed)) served->SetState(SeatState::Seated);
+}
+
+bool VendingCustomersController::PlayVendingOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) {
+    BenchSeat* served = _seats.Find(SeatState::BeingServed);
+    const Ref<QueueCustomersController> timingSource = queue ? queue : Scene::Find<QueueCustomersController>();
+    if (!onComplete || !served || !timingSource) return false;
+    HeartFlight flight = timingSource->heartFlight;
+    if (!flight.candyOverlayParent) flight.candyOverlayParent = benchContainer;
+    if (!flight.IsReady()) return false;
+    StartRoutine(VendingOrderCompletionSequenceRoutine(*served, std::move(flight), std::move(onComplete)));
+    return true;
+}
+
+void VendingCustomersController::HandleServedOrderEnded(bool success) {
+    BenchSeat* served = _seats.Find(SeatState::BeingServed);
+    if (served && !flow->IsEndOfGameCustomerStop()) StartRoutine(ReactionThenClear(*served, success));
+    ReleaseVendingOrder();
+}
+
+// A sequence keeps to its seat, so nobody changes seats while one runs.
+void VendingCustomersController::TryCompactSeatsWhenIdle() {
+    if (!_seats.IsAnyoneWalking() && !_celebrating) _seats.Compact();
+}
+
+void VendingCustomersController::RegenerateAllOrders() {
+    EmptyBench();
+    TryRefillToTarget();
+}
+
+Routine VendingCustomersController::CoSilentParallelExitForLevelTransition() {
+    ReleaseVendingOrder();
+    std::vector<BenchSeat*> leavers;
+    for (BenchSeat& seat : _seats) {
+        if (!seat.IsOccupied() || seat.Is(SeatState::WalkingIn)) continue;
+        seat.SetState(SeatState::Leaving);
+        leavers.push_back(&seat);
+    }
+    if (leavers.empty()) co_return;
+
+    // The queue may cut this short, before or after the bench has been regenerated.
+    const Finally gone([&] {
+        while (BenchSeat* seat = _seats.Find(SeatState::Leaving)) seat->Clear();
+    });
+    co_await _sequences.LeaveSilently(leavers);
+}
+
+void VendingCustomersController::OnCreate() {
+    if (flow && config && customerTemplate && benchContainer) _seats.Build(*this, [this](int i) { SelectSeat(i); });
+}
+
+void VendingCustomersController::OnEnable() {
+    if (!flow) return;
+    WhileEnabled(flow->OnDebugLevelChanged, [this] {
+        if (!std::exchange(_skipNextDebugRegenerate, false)) RegenerateAllOrders();
+    });
+}
+
+void VendingCustomersController::OnUpdate() {
+    TickWaitingPatience();
+    TryRefillToTarget();
+}
+
+// The routines have been stopped, so whoever was walking would never arrive.
+void VendingCustomersController::OnDisable() {
+    EmptyBench();
+    _skipNextDebugRegenerate = false;
+}
+
+void VendingCustomersController::TickWaitingPatience() {
+    if (!flow || flow->IsLevelTransitionExitInProgress()) return;
+    for (BenchSeat& seat : _seats) {
+        if (seat.Is(SeatState::Seated) && seat.TickPatience(flow->HadInputThisFrame())) HandleSeatTimeout(seat);
+        if (seat.IsSitting()) seat.UpdateSeatPatience();
+    }
+}
+
+void VendingCustomersController::HandleSeatTimeout(BenchSeat& seat) {
+    StartRoutine(ReactionThenClear(seat, false));
+    flow->ApplyVendingSeatTimeoutHeartLoss();
+}
+
+// One customer at a time is all that can be due, since the first holds the second back.
+void VendingCustomersController::TryRefillToTarget() {
+    if (!_admission.IsRefillDue() || !TrySpawnRandomOrder() || OccupiedCount() > 1) return;
+    _admission.DelaySecondSeat(_sequences.WalkInEstimate() + std::max(0.0f, refillSecondSlotMargin));
+}
+
+SeatData VendingCustomersController::RollCustomer() const {
+    Domain::OrderWithBubble rolled = flow->Generator().GenerateWithRandomServiceType(flow->CurrentLevel());
+    std::set<std::string> inUse = GetUsedCharacterIds();
+    if (queue) inUse.merge(queue->GetUsedCharacterIds());
+    return {.characterId = catalog ? catalog->GetRandomIdExcluding(inUse) : "",
+            .order = std::move(rolled.order),
+            .bubble = std::move(rolled.bubble),
+            .patience = CreateSeatPatience()};
+}
+
+PatienceSystem VendingCustomersController::CreateSeatPatience() const {
+    const float scaled = static_cast<float>(config->vendingPPMax) * config->GetPatienceMultiplier(flow->CurrentLevel());
+    const int maximum = std::max(1, static_cast<int>(std::lrint(scaled)));  // halves go to the even number
+    PatienceSystem patience;
+    patience.Start(maximum, config->ppIdlePenaltyAmount, config->ppIdleThresholdSeconds);
+    patience.SetReceiptDecay(true, config->ppReceiptDecayAmount, config->ppReceiptDecayInterval);
+    return patience;
+}
+
+bool VendingCustomersController::IsPickingBlocked() const {
+    return flow->IsBusy() || flow->IsLevelTransitionExitInProgress() || (queue && queue->IsBlockingCustomerSelection());
+}
+
+void VendingCustomersController::ReleaseVendingOrder() const {
+    if (flow && flow->ActiveCustomerSource() == Domain::CustomerSource::Vending) flow->ClearActiveOrder();
+}
+
+void VendingCustomersController::EmptyBench() {
+    StopAllRoutines();
+    _admission.CancelDelay();
+    if (machineGlow) machineGlow->GetNode().SetActive(false);
+    ReleaseVendingOrder();
+    for (BenchSeat& seat : _seats) seat.Clear();
+}
+
+Routine VendingCustomersController::WalkInRoutine(BenchSeat& seat) {
+    co_await _sequences.WalkIn(seat);
+    seat.SetState(SeatState::Seated);
+    seat.UpdateSeatPatience();
+    TryCompactSeatsWhenIdle();
+}
+
+Routine VendingCustomersController::VendingOrderCompletionSequenceRoutine(BenchSeat& seat, HeartFlight flight,
+                                                                          std::function<void()> onComplete) {
+    Flag::Hold celebrating = _celebrating.Raise();
+    seat.View().HideOrderBubble();
+    co_await flight.Celebrate(seat.View().GetNode(), seat.View().CharacterRect());
+    celebrating.Release();
+    onComplete();
+}
+
+Routine VendingCustomersController::ReactionThenClear(BenchSeat& seat, bool success) {
+    seat.SetState(SeatState::Leaving);
+    co_await _sequences.ReactAndLeave(seat, success);
+    seat.Clear();
+    TryCompactSeatsWhenIdle();
+    TryRefillToTarget();
+}
+
+}  // namespace Zarnel2::Runtime

@@ -1,0 +1,70 @@
+// The vending bench: customers who pay at the machine, sit down with an order, and wait less patiently than the queue.
+// Its references and tuning are those of BenchSettings.
+#pragma once
+
+#include "Runtime/Customers/Bench/BenchAdmission.h"
+#include "Runtime/Customers/Bench/BenchSequences.h"
+#include "Runtime/Customers/HeartFlight.h"
+#include "Runtime/Customers/VendingBench.h"
+
+namespace Zarnel2::Runtime {
+
+class QueueCustomersController;
+
+class VendingCustomersController : public Component,
+                                   public BenchSettings,
+                                   public VendingBench,
+                                   public VendingCustomers {
+public:
+    static constexpr int BenchCapacity = BenchSeats::Capacity;
+
+    Ref<QueueCustomersController> queue;
+
+    int OccupiedCount() const { return _seats.OccupiedCount(); }
+    /// Both seats are taken, however many the level allows.
+    bool IsBenchFull() const override { return OccupiedCount() == BenchCapacity; }
+    std::set<std::string> GetUsedCharacterIds() const override { return _seats.CharacterIds(); }
+    bool HasSeatReadyForL7Tutorial() const { return _seats.Any(SeatState::Seated); }
+    bool ShouldSuppressQueueAutoSelect() const { return _seats.Any(SeatState::BeingServed); }
+    bool HasBlockingAnimationForLevelTransition() const override { return _seats.IsAnyoneWalking(); }
+
+    bool TrySpawnRandomOrder() override;
+    /// Hands a seated customer's order to the flow, unless picks are refused just now.
+    void SelectSeat(int seatIndex);
+    void UnmarkServed() override;
+    bool PlayVendingOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) override;
+    void HandleServedOrderEnded(bool success) override;
+    void TryCompactSeatsWhenIdle();
+
+    void SetSkipNextRegenerateFromDebugLevelChanged() override { _skipNextDebugRegenerate = true; }
+    void RegenerateAllOrders() override;
+    Routine CoSilentParallelExitForLevelTransition() override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void TickWaitingPatience();
+    void HandleSeatTimeout(BenchSeat& seat);
+    void TryRefillToTarget();
+    SeatData RollCustomer() const;
+    PatienceSystem CreateSeatPatience() const;
+    bool IsPickingBlocked() const;
+    void ReleaseVendingOrder() const;
+    void EmptyBench();
+
+    Routine WalkInRoutine(BenchSeat& seat);
+    Routine VendingOrderCompletionSequenceRoutine(BenchSeat& seat, HeartFlight flight,
+                                                  std::function<void()> onComplete);
+    Routine ReactionThenClear(BenchSeat& seat, bool success);
+
+    BenchSeats _seats;
+    BenchAdmission _admission{*this, _seats};
+    BenchSequences _sequences{*this, *this};
+    Flag _celebrating;
+    bool _skipNextDebugRegenerate = false;
+};
+
+}  // namespace Zarnel2::Runtime
