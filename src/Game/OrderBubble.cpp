@@ -9,10 +9,10 @@ namespace {
 
 // An order reads downward: noodle and topping, seasoning, and a footer with service, patience and wrapper.
 constexpr float HalfWidth = 164;
-constexpr float HalfCentre = 85;
-constexpr float NoodleRow = 61;
-constexpr float SeasoningRow = -8;
-constexpr float FooterRow = -70;
+constexpr float HalfCentre = 84;
+constexpr float NoodleRow = 62;
+constexpr float SeasoningRow = -9;
+constexpr float FooterRow = -68;
 
 constexpr Vec2 ReactionSize{330, 150};
 /// More than any queue or bench has. One arrow serves them all, since a bubble keeps to its customer's side.
@@ -40,10 +40,10 @@ Node& AddHalf(Node& layout, Domain::Side side) {
 
 void BuildIconHalf(Node& half, Ref<Node>& noodle, Ref<Node>& topping, Ref<Node>& seasoning, Ref<Node>& word) {
     Node& row = AddNode(half, "TopRow", Offset(0, NoodleRow).Sized(HalfWidth, 0));
-    row.Add<HorizontalLayout>().spacing = 2;
-    noodle = AddIcon(row, "Noodle", {}, Vec2{78});
-    topping = AddIcon(row, "Topping", {}, Vec2{66});
-    seasoning = AddIcon(half, "Seasoning", {0, SeasoningRow}, Vec2{70});
+    row.Add<HorizontalLayout>().spacing = 4;
+    noodle = AddIcon(row, "Noodle", {}, Vec2{72});
+    topping = AddIcon(row, "Topping", {}, Vec2{64});
+    seasoning = AddIcon(half, "Seasoning", {0, SeasoningRow}, Vec2{68});
     word = AddSeasoningWord(half, SeasoningRow);
 }
 
@@ -73,10 +73,10 @@ void BuildLayouts(Node& content, UI::OrderBubbleView& bubble) {
 }
 
 void BuildBadges(Node& content, UI::OrderBubbleView& bubble) {
-    bubble.serviceType = AddIcon(content, "Service", {-134, FooterRow}, Vec2{64});
+    bubble.serviceType = AddIcon(content, "Service", {-132, FooterRow}, Vec2{58});
     bubble.eatInSprite = &Art::Get("counter/service_eat_in");
     bubble.sealAndGoSprite = &Art::Get("counter/service_seal_go");
-    bubble.wrapper = AddIcon(content, "Wrapper", {114, FooterRow}, {100, 48});
+    bubble.wrapper = AddIcon(content, "Wrapper", {114, FooterRow}, {96, 46});
 }
 
 void BuildPatienceBar(Node& content, UI::CustomerView& view) {
