@@ -3,6 +3,7 @@
 #include "Engine/Canvas/Build.h"
 #include "Game/Counter.h"
 #include "Game/DebugPanel.h"
+#include "Game/Queue.h"
 #include "Game/Rules.h"
 #include "Game/Style.h"
 
@@ -26,6 +27,8 @@ struct GameScreen {
 void Build(Node& root, const SceneOptions& options) {
     const GameScreen screen(root);
     const Rules rules = BuildRules(root, screen.root);
+    const CustomerTemplates customers = LoadCustomerTemplates();
+    [[maybe_unused]] auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
