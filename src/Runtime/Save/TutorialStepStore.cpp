@@ -69,9 +69,19 @@ bool TutorialStepStore::HasSeenL1(L1Substep substep) {
 }
 
 void TutorialStepStore::MarkL1Seen(L1Substep substep) {
+    StoreL1Seen(substep);
+    ZarnGameAnalytics::LogTutorialL1SubstepComplete(IdOf(substep));
+}
+
+void TutorialStepStore::StoreL1Seen(L1Substep substep) {
     Mark(IdOf(substep)).Set();
     Preferences::Save();
-    ZarnGameAnalytics::LogTutorialL1SubstepComplete(IdOf(substep));
+}
+
+void TutorialStepStore::ResetL1Progress() {
+    Mark(1).Delete();
+    for (const std::string_view id : SubstepIds) Mark(id).Delete();
+    Preferences::Save();
 }
 
 bool TutorialStepStore::HasL1Complete() {

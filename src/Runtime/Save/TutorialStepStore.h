@@ -15,6 +15,10 @@ public:
 
     static bool HasSeenL1(L1Substep substep);
     static void MarkL1Seen(L1Substep substep);
+    /// The same without the report.
+    static void StoreL1Seen(L1Substep substep);
+    /// Forgets step 1 and its substeps, but not that they were skipped.
+    static void ResetL1Progress();
     /// The last of the first level's popups has been closed.
     static bool IsL1TutorialComplete() { return HasSeenL1(L1Substep::Flex); }
     /// Step 1 and every one of its substeps.

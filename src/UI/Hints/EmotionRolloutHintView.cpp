@@ -1,0 +1,87 @@
+#include "UI/Hints/EmotionRolloutHintView.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Scene/Motion.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Services/Localization.h"
+#include "Engine/Services/Preferences.h"
+
+namespace Zarnel2::UI {
+namespace {
+
+constexpr std::string_view PrefPrefix = "zarn_emotion_rollout_hint_";
+
+/// Kept off the heap, because it is read in every frame of the four levels.
+class PreferenceKey {
+public:
+    explicit PreferenceKey(int level) { fmt::format_to(std::back_inserter(_text), "{}{}", PrefPrefix, level); }
+    operator std::string_view() const { return {_text.data(), _text.size()}; }
+
+private:
+    fmt::memory_buffer _text;
+};
+
+}  // namespace
+
+bool EmotionRolloutHintView::HasShownHint(int level) {
+    return Preferences::GetInt(PreferenceKey(level)) == 1;
+}
+
+void EmotionRolloutHintView::SetShownHint(int level) {
+    Preferences::SetInt(PreferenceKey(level), 1);
+    Preferences::Save();
+}
+
+std::string EmotionRolloutHintView::HintKey(int level) {
+    return fmt::format("emotion_rollout_hint_{}", level);
+}
+
+void EmotionRolloutHintView::OnCreate() {
+    if (!root) root = GetNode();
+    if (!hintText) hintText = GetNode().GetInChildren<Label>();
+    if (hintText) hintText->style.markup = true;
+    root->alpha = 0;
+    root->blocksHits = root->interactable = false;
+}
+
+void EmotionRolloutHintView::OnEnable() {
+    if (!flow) flow = Scene::Find<Runtime::OrderFlowController>();
+    if (!queue) queue = Scene::Find<Runtime::QueueCustomersController>();
+    StartRoutine(WatchHintRoutine());
+}
+
+bool EmotionRolloutHintView::IsHintDue() const {
+    if (!flow || !queue || !root) return false;
+    const int level = flow->CurrentLevel();
+    return level >= FirstLevel && level <= LastLevel && !HasShownHint(level) && queue->GetSlotCountWithOrder() > 0;
+}
+
+Routine EmotionRolloutHintView::WatchHintRoutine() {
+    // When play is entered, the saved level is applied only after this has been enabled.
+    co_await NextFrame();
+    for (;;) {
+        co_await WaitUntil([this] { return IsHintDue(); });
+        co_await PlayHintForLevel(flow->CurrentLevel());
+    }
+}
+
+Routine EmotionRolloutHintView::PlayHintForLevel(int level) {
+    root->SetActive(true);
+    if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+    const AtRest invisible(*root, root->alpha);
+    bool levelCompleted = false;
+    const Subscription completion =
+        flow->OnLevelCompleted.Subscribe([&](int completed) { levelCompleted |= completed == level; });
+
+    const double start = Time::Now(Clock::Real);
+    for (float shown = 0; shown < fadeSeconds + holdSeconds && !levelCompleted;) {
+        if (root) root->alpha = Clamp01(shown / std::max(0.01f, fadeSeconds));
+        co_await NextFrame();
+        shown = static_cast<float>(Time::Now(Clock::Real) - start);
+    }
+    co_await FadeTo(root, 0, Clock::Real, fadeSeconds);
+    SetShownHint(level);
+}
+
+}  // namespace Zarnel2::UI
