@@ -46,7 +46,7 @@ void OrderBubbleZoom::OnPointerClick(const PointerEvent&) {
 
 void OrderBubbleZoom::OnUpdate() {
     if (!zoomContent) return;
-    const float step = smooth > 0 ? 1 - std::exp(-smooth * Time::Delta(Clock::Real)) : 1;
+    const float step = ApproachFraction(smooth, Time::Delta(Clock::Real));
     PlaceContent(Lerp(zoomContent->scale, _desiredScale, step));
     if (IsZoomed(zoomContent->scale)) KeepOnScreen();
 }

@@ -12,6 +12,12 @@ void TextField::SetText(std::string_view text) {
     Show();
 }
 
+void TextField::SetTextColor(Color color) const {
+    for (const Ref<Graphic>& part : {Ref<Graphic>(textLabel), Ref<Graphic>(placeholder), caret}) {
+        if (part) part->color = color;
+    }
+}
+
 void TextField::OnPointerClick(const PointerEvent&) {
     if (!interactable || readOnly || !GetNode().IsInteractableInHierarchy()) return;
     // Also while editing: a phone's keyboard can be dismissed without our hearing of it.
@@ -34,8 +40,9 @@ void TextField::OnUpdate() {
     const std::optional<Vec2> press = Input::PrimaryPress();
     if (press && !GetNode().WorldRect().Contains(*press)) return EndEdit();
     if (!caret || !textLabel) return;
-    caret->position.x = textLabel->TextRect().max.x - textLabel->GetNode().LocalRect().Centre().x + caret->size.x;
-    caret->alpha = std::fmod(Time::Now(Clock::Real), 1.0) < 0.6 ? 1 : 0;
+    Node& bar = caret->GetNode();
+    bar.position.x = textLabel->TextRect().max.x - textLabel->GetNode().LocalRect().Centre().x + bar.size.x;
+    bar.alpha = std::fmod(Time::Now(Clock::Real), 1.0) < 0.6 ? 1 : 0;
 }
 
 void TextField::TakeInput(const TextInput& input) {
@@ -64,7 +71,7 @@ std::string TextField::OneLine(std::string_view text) const {
 void TextField::Show() {
     if (textLabel) textLabel->SetText(_text + _composition);
     if (placeholder) placeholder->GetNode().SetActive(_text.empty() && !_editing);
-    SetActive(caret, _editing);
+    if (caret) caret->GetNode().SetActive(_editing);
 }
 
 }  // namespace Zarnel2::inline Engine

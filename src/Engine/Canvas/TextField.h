@@ -15,8 +15,8 @@ public:
     Ref<Label> textLabel;
     /// Shown while the field is empty and not being edited.
     Ref<Label> placeholder;
-    /// A child of the label's node that blinks at the end of the text.
-    Ref<Node> caret;
+    /// On a child of the label's node that blinks at the end of the text.
+    Ref<Graphic> caret;
     /// 0 for none.
     int characterLimit = 0;
     bool interactable = true;
@@ -24,6 +24,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
+    /// For the placeholder and the caret too.
+    void SetTextColor(Color color) const;
     bool IsEditing() const { return _editing; }
 
     void OnPointerClick(const PointerEvent& event) override;

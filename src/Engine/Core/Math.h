@@ -29,6 +29,12 @@ constexpr float MoveToward(float value, float goal, float step) {
     return std::clamp(goal, value - step, value + step);
 }
 
+/// The fraction of the remaining way that something covers in `seconds` when it closes in on its goal at `rate` a
+/// second, whatever the frame rate. A rate of 0 or less means at once.
+inline float ApproachFraction(float rate, float seconds) {
+    return rate > 0 ? 1 - std::exp(-rate * seconds) : 1;
+}
+
 /// Rises from 0 to 1 as `x` does, falls back to 0 at 2, and repeats.
 inline float TriangleWave(float x) {
     return 1.0f - std::abs(std::fmod(x, 2.0f) - 1.0f);

@@ -1,5 +1,6 @@
 #include "Engine/Core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -40,6 +41,18 @@ std::string_view Prefix(std::string_view text, std::size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) Next(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::u32string_view Spaces = U" \t\n\v\f\r\u00A0\u2002\u2003\u2009\u202F\u3000";
+    std::size_t begin = text.size(), end = text.size();
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t at = text.size() - rest.size();
+        if (Spaces.find(Next(rest)) != Spaces.npos) continue;
+        begin = std::min(begin, at);
+        end = text.size() - rest.size();
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::size_t Length(std::string_view text) {

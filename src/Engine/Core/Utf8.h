@@ -17,6 +17,9 @@ std::string Repaired(std::string_view text);
 /// The first `count` characters.
 std::string_view Prefix(std::string_view text, std::size_t count);
 
+/// Without the white space at both ends, the ideographic space included.
+std::string_view Trimmed(std::string_view text);
+
 std::size_t Length(std::string_view text);
 
 }  // namespace Zarnel2::inline Engine::Utf8

@@ -1,0 +1,89 @@
+#include "Support/Shop.h"
+
+#include "Runtime/Save/GameSaveService.h"
+#include "Runtime/Save/SaveJson.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+const std::string SaveKey(Runtime::GameSaveService::PrefKey);
+
+}  // namespace
+
+Shop::Shop(const Setup& setup, const std::optional<Domain::GameSaveData>& record) {
+    if (record) {
+        StoreRecord(*record);
+        StoreTutorialsAsSeen();
+    }
+    if (setup) setup(*this);
+    Launch();
+    if (record) EnterPlay();
+}
+
+void Shop::StoreRecord(const Domain::GameSaveData& record) {
+    storage.stored[SaveKey] = Runtime::SaveJson::Write(record);
+}
+
+Domain::GameSaveData Shop::StoredRecord() const {
+    const auto found = storage.stored.find(SaveKey);
+    if (found == storage.stored.end()) throw DriverError("no record is stored");
+    return Runtime::SaveJson::Read(std::get<std::string>(found->second));
+}
+
+void Shop::StoreTutorialsAsSeen() {
+    for (const int step : {1, 2, 3, 4, 5, 7, 8, 10}) storage.stored[fmt::format("zarn_tutorial_step_{}", step)] = 1;
+    for (const char* substep : {"two_sides", "noodle", "season", "serve", "flex"}) {
+        storage.stored[fmt::format("zarn_tutorial_l1_{}", substep)] = 1;
+    }
+}
+
+void Shop::Launch() {
+    Start(Game::ShippedScene(sceneOptions));
+    Step();
+}
+
+void Shop::EnterPlay() {
+    Tap("StartButton");
+    WaitUntil([] { return TryFind("GameScreen") != nullptr; });
+    Wait(0.5s);
+}
+
+void Shop::LeaveForMenu() {
+    Tap("PauseButton");
+    Tap("MenuButton");
+}
+
+void Shop::Assemble(const Domain::Order& order) {
+    Drag(order.NoodleA, "CupLeft");
+    Drag(order.NoodleB, "CupRight");
+    Drag(order.SeasoningA, "CupLeft");
+    Drag(order.SeasoningB, "CupRight");
+    for (bool first = true; const std::string& topping : order.RequiredToppings) {
+        Drag(topping, std::exchange(first, false) ? "CupLeft" : "CupRight");
+    }
+    if (!order.RequiredWrapper.empty()) Drag(order.RequiredWrapper, "CupLeft");
+}
+
+void Shop::Commit(Domain::ServiceType service) {
+    Tap(service == Domain::ServiceType::EatIn ? "EatInButton" : "SealGoButton");
+}
+
+void Shop::Serve() {
+    const Domain::Order order = TakenOrder();
+    Assemble(order);
+    Commit(order.ServiceType);
+}
+
+void Shop::ServeWrong() {
+    Domain::Order order = TakenOrder();
+    order.NoodleA = order.NoodleA == "noodle_udon" ? "noodle_ramen" : "noodle_udon";
+    Assemble(order);
+    Commit(order.ServiceType);
+}
+
+Domain::Order Shop::TakenOrder() {
+    if (const Domain::Order* order = Flow().ActiveOrder()) return *order;
+    throw DriverError("no order has been taken");
+}
+
+}  // namespace Zarnel2::Testing
