@@ -1,0 +1,89 @@
+#include "Game/HelpScreen.h"
+
+#include <fmt/format.h>
+
+#include "Game/Furniture.h"
+
+namespace Zarnel2::Game {
+namespace {
+
+constexpr Vec2 HelpSize{1020, 1780};
+constexpr float ColumnWidth = 900;
+constexpr float HeadingHeight = 54;
+constexpr float PairHeight = 66;
+constexpr Color HeadingColor = Color::Rgb(0xB23F2E);
+
+struct Topic {
+    std::string_view name;
+    std::string_view picture;
+    float textHeight;  // enough for the longest translation
+};
+
+constexpr Topic Topics[] = {
+    {"order", "ingredients/noodle_ramen_icon", 225},
+    {"patience", "customers/cat_receipt_sad", 130},
+    {"hearts", "ui/heart", 130},
+    {"candy", "counter/candy", 100},
+    {"bench", "shop/vending_machine", 130},
+    {"emotions", "customers/rabbit_idle_happy", 60},
+};
+
+struct Feeling {
+    std::string_view key;
+    std::string_view seasoning;
+};
+
+constexpr Feeling Feelings[] = {
+    {"emotion_exciting", "season_spicy"},     {"emotion_comforting", "season_curry"}, {"emotion_bold", "season_mala"},
+    {"emotion_satisfying", "season_garlic"},  {"emotion_fresh", "season_seafood"},    {"emotion_pure", "season_veggie"},
+    {"emotion_calming", "season_clear_soup"}, {"emotion_traditional", "season_soy"},
+};
+
+/// Returns the y of its lower edge.
+float AddTopic(Node& panel, const Topic& topic, float top) {
+    constexpr float indent = 110;
+    constexpr float width = ColumnWidth - indent;
+    AddImage(panel, "Picture", topic.picture, Offset(45 - ColumnWidth / 2, top - 56).Sized(96, 104)).preserveAspect =
+        true;
+
+    Label& heading = AddText(panel, "Heading", fmt::format("help_{}_title", topic.name), OneLine(36),
+                             Offset(indent / 2, top - HeadingHeight / 2).Sized(width, HeadingHeight));
+    heading.style.align = TextAlign::Left;
+    heading.color = HeadingColor;
+
+    Label& text =
+        AddText(panel, "Text", fmt::format("help_{}_text", topic.name), Paragraph(32, TextAlign::Left),
+                Offset(indent / 2, top - HeadingHeight - topic.textHeight / 2).Sized(width, topic.textHeight));
+    text.style.verticalAlign = VerticalAlign::Top;
+    return top - HeadingHeight - topic.textHeight;
+}
+
+void AddFeeling(Node& panel, const Feeling& feeling, const Placement& placement) {
+    Node& pair = AddNode(panel, "Feeling", placement);
+    AddText(pair, "Word", feeling.key, OneLine(32), Offset(-135, 0).Sized(170, PairHeight)).style.align =
+        TextAlign::Right;
+    AddText(pair, "Equals", "", OneLine(32), Offset(-28, 0).Sized(30, PairHeight)).SetText("=");
+    AddImage(pair, "Packet", fmt::format("ingredients/{}_icon", feeling.seasoning), Offset(18, 0).Sized(64, 64));
+    AddText(pair, "Seasoning", fmt::format("{}_name", feeling.seasoning), Paragraph(32, TextAlign::Left),
+            Offset(135, 0).Sized(165, PairHeight));
+}
+
+}  // namespace
+
+UI::HelpScreenController& BuildHelpScreen(Node& parent, const Shell& shell) {
+    const Card card = AddCard(parent, "HelpScreen", "help_title", HelpSize);
+    card.screen.SetActive(false);
+
+    float top = HelpSize.y / 2 - 85;
+    for (const Topic& topic : Topics) top = AddTopic(card.panel, topic, top);
+    for (std::size_t i = 0; i < std::size(Feelings); i += 2, top -= PairHeight) {
+        AddFeeling(card.panel, Feelings[i], Offset(-ColumnWidth / 4, top - PairHeight / 2));
+        AddFeeling(card.panel, Feelings[i + 1], Offset(ColumnWidth / 4, top - PairHeight / 2));
+    }
+
+    auto& help = AddClicking<UI::HelpScreenController>(card.screen, shell);
+    help.backButton = AddBackButton(card);
+    return help;
+}
+
+}  // namespace Zarnel2::Game

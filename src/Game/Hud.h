@@ -1,0 +1,17 @@
+// The strip along the top of the shop: hearts, level and the pause button.
+#pragma once
+
+#include "Game/Shell.h"
+#include "UI/Screens/PauseController.h"
+
+namespace Zarnel2::Game {
+
+struct Hud {
+    Node& heartCounter;
+    /// The picture in the counter, where earned hearts fly to.
+    Node& heartIcon;
+};
+
+Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause);
+
+}  // namespace Zarnel2::Game
