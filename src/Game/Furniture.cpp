@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "UI/Effects/ButtonScaleFeedback.h"
 #include "UI/Screens/LocalizedLabel.h"
 
 namespace Zarnel2::Game {
@@ -36,6 +37,7 @@ Button& AddLabelledButton(Node& parent, std::string name, const ButtonFace& face
     placement.size = size;
     Button& button = AddButton(parent, std::move(name), fmt::format("ui/button_{}", face.look), placement);
     Node& node = button.GetNode();
+    node.Add<UI::ButtonScaleFeedback>();
 
     const float left = face.icon.empty() ? 36 : 120;
     const float right = face.icon.empty() ? 36 : 60;

@@ -23,6 +23,11 @@ Card AddCard(Node& parent, std::string name, std::string_view titleKey, Vec2 siz
 Label& AddText(Node& parent, std::string name, std::string_view key, const TextStyle& style,
                const Placement& placement);
 
+/// The place of one of the six buttons that fill a card of `CardSize`, from 0 at the top.
+inline Placement CardRow(int row) {
+    return Offset(0, 410 - 173 * static_cast<float>(row));
+}
+
 struct ButtonFace {
     std::string_view look;  // "primary", "secondary", "plain", "selected" or "danger"
     std::string_view key;

@@ -26,11 +26,11 @@ void BuildEraseConfirmation(Node& parent, UI::SettingsScreenController& settings
     const Card card = AddCard(parent, "EraseConfirmation", "erase_title", {940, 620});
     card.screen.SetActive(false);
     AddText(card.panel, "Message", "erase_message", Paragraph(42), Offset(0, 60).Sized(800, 290));
-    // "Keep it" lies where the erase button was, so that a double tap erases nothing.
+    // Both lie clear of the button that opened them, so that a double tap erases nothing.
     settings.eraseCancelButton = AddLabelledButton(
-        card.panel, "EraseCancelButton", {"secondary", "button_erase_cancel"}, Offset(-210, -185).Sized(390, 130));
+        card.panel, "EraseCancelButton", {"secondary", "button_erase_cancel"}, Offset(-210, -180).Sized(390, 130));
     settings.eraseConfirmButton = AddLabelledButton(
-        card.panel, "EraseConfirmButton", {"danger", "button_erase_confirm"}, Offset(210, -185).Sized(390, 130));
+        card.panel, "EraseConfirmButton", {"danger", "button_erase_confirm"}, Offset(210, -180).Sized(390, 130));
     settings.eraseConfirmPopupRoot = card.screen;
 }
 

@@ -41,8 +41,9 @@ void GameSaveBridge::NotifyGameplayEnteredFromMenu() {
     saveService->Load();
     GameSaveService::ClampDataCurrentLevelToMaxLevel(flow->Config());
     ApplyRecord();
-    // The player may have left in the middle of a serve, and the customers may be another level's.
-    flow->ReopenShop();
+    // This may complete a level that was saved during its walk-off. The record is then written again, with the next
+    // level, so the second apply cannot complete it twice.
+    flow->EnterPlay();
     RaiseShopDisplayChanged();
     RestartRoutine(_delayedApplyCo, CoDelayedApply());
 }
@@ -64,11 +65,7 @@ bool GameSaveBridge::ApplyRecord() {
 
 Routine GameSaveBridge::CoDelayedApply() {
     co_await NextFrame();  // by then everything on the game screen has started, and is listening
-    if (ApplyRecord()) {
-        ReportResume();
-        // A game saved while its customers were walking off has won its level, but not yet left it.
-        flow->CompleteLevelIfTargetReached();
-    }
+    if (ApplyRecord()) ReportResume();
     TryShowEndgameFinishedPopupIfApplicable();
 }
 

@@ -14,8 +14,6 @@
 namespace Zarnel2::UI {
 namespace {
 
-using Runtime::ZarnGameAnalytics;
-
 template <class Screen>
 void ShowOrWarn(const Ref<Screen>& screen, std::string_view button, std::string_view missing) {
     if (screen) {
@@ -58,11 +56,11 @@ void PauseController::OpenPause() {
     if (!pauseScreenRoot) return;
     ApplyPauseState(true);
     RefreshCustomizeButton();
-    ZarnGameAnalytics::LogUiPauseOpen(LevelOrZero());
+    Runtime::ZarnGameAnalytics::LogUiPauseOpen(LevelOrZero());
 }
 
 void PauseController::ClosePause() {
-    ZarnGameAnalytics::LogUiPauseClose(LevelOrZero());
+    Runtime::ZarnGameAnalytics::LogUiPauseClose(LevelOrZero());
     ApplyPauseState(false);
 }
 
