@@ -3,15 +3,14 @@
 #include "Domain/MemoryWallState.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Preferences.h"
-#include "Runtime/Tutorial/TutorialController.h"
+#include "Runtime/Save/TutorialStepStore.h"
 
 namespace Zarnel2::Runtime::EraseProgressHelper {
 
 constexpr std::string_view PrefFirstCustomerEverSelected = "zarn_first_customer_ever_selected";
 
 void ClearAuxiliaryPreferences() {
-    TutorialController::DebugResetAllTutorialSteps();
-    if (const auto tutorial = Scene::Find<TutorialController>()) tutorial->ResetRuntimeStateAfterErase();
+    TutorialStepStore::DebugResetAllTutorialSteps();
     Domain::MemoryWallState().Reset();
     Preferences::DeleteKey(PrefFirstCustomerEverSelected);
     Preferences::Save();
