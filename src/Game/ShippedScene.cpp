@@ -3,8 +3,10 @@
 #include "Engine/Canvas/Build.h"
 #include "Game/Counter.h"
 #include "Game/DebugPanel.h"
+#include "Game/Hud.h"
 #include "Game/Queue.h"
 #include "Game/Rules.h"
+#include "Game/Screens.h"
 #include "Game/Style.h"
 
 namespace Zarnel2::Game {
@@ -27,6 +29,9 @@ struct GameScreen {
 void Build(Node& root, const SceneOptions& options) {
     const GameScreen screen(root);
     const Rules rules = BuildRules(root, screen.root);
+    const Shell shell = BuildShell(root, screen.root, rules.flow);
+    const Screens screens = BuildScreens(root, screen.root, shell);
+    [[maybe_unused]] const Hud hud = BuildHud(screen.hud, shell, screens.pause);
     const CustomerTemplates customers = LoadCustomerTemplates();
     [[maybe_unused]] auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
     const Counter counter = BuildCounter(screen.counter, rules.flow);

@@ -155,6 +155,7 @@ void OrderFlowController::RestartToLevel(int level, std::string_view retryAnalyt
     ThrowOrderAway();
     _progress.Retry(level, retryAnalyticsSource);
     EvaluateEndOfGameCustomerStop();
+    OnRestarted.Raise();
     AnnounceLevel();
 }
 

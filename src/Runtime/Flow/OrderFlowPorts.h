@@ -43,6 +43,8 @@ struct OrderFlowPorts {
     Event<int> OnComboMilestone;
     /// With the completed level, once the next has begun.
     Event<int> OnLevelCompleted;
+    /// By a restart, a replay or an erase of progress.
+    Event<> OnRestarted;
     /// Last of all, whenever the level is completed, restarted or jumped to: the customers are regenerated on it.
     Event<> OnDebugLevelChanged;
     /// With the customer's tutorial step.
