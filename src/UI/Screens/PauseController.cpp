@@ -9,7 +9,6 @@
 #include "Runtime/Shell/GameSaveBridge.h"
 #include "UI/Screens/HelpScreenController.h"
 #include "UI/Screens/SettingsScreenController.h"
-#include "UI/Shop/CustomizePopupController.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -31,8 +30,6 @@ void PauseController::OnCreate() {
     WhenClicked(restartButton, [this] { OnRestart(); });
     WhenClicked(menuButton, [this] { OnMenu(); });
     WhenClicked(settingsButton, [this] { ShowOrWarn(settingsController, "Settings button", "Settings Controller"); });
-    WhenClicked(customizeButton,
-                [this] { ShowOrWarn(customizePopupController, "Customize", "Customize Popup Controller"); });
     WhenClicked(helpButton, [this] { ShowOrWarn(helpScreenController, "Help", "Help Screen Controller"); });
     if (!helpButton) Log::Error("[PauseController] Help button must be assigned.");
 }
