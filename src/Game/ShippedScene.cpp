@@ -31,9 +31,10 @@ void Build(Node& root, const SceneOptions& options) {
     const Rules rules = BuildRules(root, screen.root);
     const Shell shell = BuildShell(root, screen.root, rules.flow);
     const Screens screens = BuildScreens(root, screen.root, shell);
-    [[maybe_unused]] const Hud hud = BuildHud(screen.hud, shell, screens.pause);
+    const Hud hud = BuildHud(screen.hud, shell, screens.pause);
     const CustomerTemplates customers = LoadCustomerTemplates();
-    [[maybe_unused]] auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
+    auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
+    queue.heartFlight.heartCounterTarget = hud.heartIcon;
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
