@@ -18,6 +18,11 @@ constexpr float MostTexelsPerUnitOfPage = 1.5f / 2048;
 /// Warming stops when it has come to this page, to leave the rest to what is really shown.
 constexpr int FirstPageNotWarmed = 2;
 
+/// The part of the budget that may go on waiting; the rest is for collecting what was waited for.
+constexpr Milliseconds Patience = Painter::Budget * 0.75;
+constexpr int RoundsOfCut = 4;
+constexpr Milliseconds LongestWaitInCut{250};
+
 bool IsNear(Vec2 has, Vec2 wants) {
     const Vec2 ratio = has / wants;
     return std::min(ratio.x, ratio.y) * MostEnlarged >= 1 && std::max(ratio.x, ratio.y) <= MostShrunk;
@@ -28,28 +33,36 @@ bool IsCut(std::span<const Shape> shapes) {
            std::ssize(shapes);
 }
 
-std::vector<const Sprite*> LoadedSpritesLargestFirst() {
+/// Last come those that are most worth warming: they save the most time for the room they take.
+std::vector<const Sprite*> LoadedSpritesByWorth() {
+    const auto worth = [](const Sprite* it) { return static_cast<float>(it->svg.size()) / (it->size.x * it->size.y); };
     std::vector<const Sprite*> sprites;
     for (const auto& [name, sprite] : Art::Loaded()) sprites.push_back(&sprite);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const Sprite* a, const Sprite* b) { return a->size.x * a->size.y > b->size.x * b->size.y; });
+    std::stable_sort(sprites.begin(), sprites.end(), [&](auto* a, auto* b) { return worth(a) < worth(b); });
     return sprites;
 }
 
 }  // namespace
 
 Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
-    : _cache(rasteriser, gpu, textureSide), _now(now) {}
+    : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now) {}
 
 PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
-    _figures = {.isCut = IsCut(shapes)};
+    const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
+    _figures = {.isCut = cutGoesOn || IsCut(shapes)};
     _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
-    const int page = _cache.GetAtlas().CurrentPage();
-    Meet(Need::Any, shapes);
-    Meet(Need::Better, shapes);
-    if (_figures.painted == 0) WarmOne(pixelsPerUnit);
-    // Turning a page may have taken a picture from under a shape that had already been seen to.
-    if (_cache.GetAtlas().CurrentPage() != page) Meet(Need::Any, shapes);
+
+    MeetAll(shapes);
+    // A sprite that is wanted at several sizes gets them one after another.
+    for (int round = 0; _figures.isCut && round < RoundsOfCut && !_figures.IsSharp(); ++round) {
+        Await(LongestWaitInCut);
+        MeetAll(shapes);
+    }
+    if (_figures.missing > 0 && _figures.time < Patience) {
+        Await(Patience - _figures.time);
+        MeetAll(shapes);
+    }
+    Warm(pixelsPerUnit);
     return _figures;
 }
 
@@ -74,23 +87,40 @@ Painter::Need Painter::NeedOf(const Shape& shape) const {
     return suits && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
 }
 
-void Painter::Meet(Need need, std::span<const Shape> shapes) {
+int Painter::Meet(Need need, std::span<const Shape> shapes) {
+    int left = 0;
     for (const Shape& shape : shapes) {
         if (NeedOf(shape) != need) continue;
-        const bool hasTime = _figures.isCut || _figures.time < Budget;
-        if (!hasTime || !Paint(shape.subject, NextExtent(shape))) ++_figures.waiting;
+        const bool hasTime = _figures.isCut || _figures.time < Budget || !shape.subject.IsVector();
+        if (!hasTime || !Paint(shape.subject, NextExtent(shape)) || NeedOf(shape) == need) ++left;
     }
+    return left;
 }
 
-// The smallest go first: they save the most time for the room they take.
-void Painter::WarmOne(float pixelsPerUnit) {
-    if (!Art::Exists() || _cache.GetAtlas().CurrentPage() >= FirstPageNotWarmed) return;
-    if (std::exchange(_spritesKnown, Art::Loaded().size()) != Art::Loaded().size()) _cold = LoadedSpritesLargestFirst();
-    for (; !_cold.empty() && _figures.painted == 0; _cold.pop_back()) {
+void Painter::MeetAll(std::span<const Shape> shapes) {
+    const int page = GetAtlas().CurrentPage();
+    _figures.missing = Meet(Need::Any, shapes);
+    _figures.rough = Meet(Need::Better, shapes);
+    // Turning a page may have taken a picture from under a shape that had already been seen to.
+    if (GetAtlas().CurrentPage() != page) _figures.missing = Meet(Need::Any, shapes);
+}
+
+void Painter::Await(Milliseconds limit) {
+    const Milliseconds start = _now();
+    _rasteriser.Await(limit);
+    _figures.time += _now() - start;
+}
+
+// One sprite a frame at most, and only in a frame that had nothing else to paint.
+void Painter::Warm(float pixelsPerUnit) {
+    if (!Art::Exists() || GetAtlas().CurrentPage() >= FirstPageNotWarmed) return;
+    if (std::exchange(_spritesKnown, Art::Loaded().size()) != Art::Loaded().size()) _cold = LoadedSpritesByWorth();
+    for (; !_cold.empty() && _figures.painted == 0 && _figures.IsSharp(); _cold.pop_back()) {
         const Subject subject(SpriteDraw{_cold.back()});
         const Vec2 extent = Fitted(subject, subject.NativeSize() * pixelsPerUnit);
-        if (!_cache.Nearest(subject, extent) && !Paint(subject, extent)) return;
+        if (!_cache.Nearest(subject, extent) && !Paint(subject, extent)) break;
     }
+    _figures.cold = static_cast<int>(_cold.size());
 }
 
 bool Painter::Paint(const Subject& subject, Vec2 extent) {

@@ -5,22 +5,23 @@
 // to spare, sprites that have not been shown yet.
 #pragma once
 
-#include <chrono>
-
 #include "Engine/Render/PictureCache.h"
 #include "Engine/Render/Shape.h"
 
 namespace Zarnel2::inline Engine {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
 struct PaintFigures {
-    Milliseconds time{0};
+    Milliseconds time{0};  // spent rasterising, uploading and waiting for the rasteriser
     int painted = 0;
-    /// Shapes that are left out of the frame, or shown with a stand-in, until their picture is made.
-    int waiting = 0;
+    int missing = 0;  // shapes that have no picture yet
+    int rough = 0;    // shapes that are waiting for a better one
+    int cold = 0;     // sprites that are still to be warmed
     /// Most of the frame is new, as when one screen follows another. It is painted whole, however long that takes.
     bool isCut = false;
+
+    bool IsSharp() const { return missing + rough == 0; }
+    /// Nothing is left to do: until something changes, frames do not touch the heap.
+    bool IsIdle() const { return IsSharp() && painted + cold == 0; }
 };
 
 class Painter {
@@ -33,6 +34,7 @@ public:
     Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now);
 
     PaintFigures PaintFor(std::span<const Shape> shapes, float pixelsPerUnit);
+    const Atlas& GetAtlas() const { return _cache.GetAtlas(); }
     /// Null while the shape has nothing to show.
     const Picture* PictureFor(const Shape& shape) const { return _cache.Nearest(shape.subject, ExactExtent(shape)); }
 
@@ -44,10 +46,14 @@ private:
     Vec2 NextExtent(const Shape& shape) const;
     Need NeedOf(const Shape& shape) const;
 
-    void Meet(Need need, std::span<const Shape> shapes);
-    void WarmOne(float pixelsPerUnit);
+    /// Gives the number of shapes that are left in need.
+    int Meet(Need need, std::span<const Shape> shapes);
+    void MeetAll(std::span<const Shape> shapes);
+    void Await(Milliseconds limit);
+    void Warm(float pixelsPerUnit);
     bool Paint(const Subject& subject, Vec2 extent);
 
+    Rasteriser& _rasteriser;
     PictureCache _cache;
     Timer _now;
     PaintFigures _figures;

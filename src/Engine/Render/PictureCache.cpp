@@ -25,7 +25,10 @@ const Picture* PictureCache::Nearest(const Subject& subject, Vec2 extent) const 
 }
 
 bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
+    extent = _awaitedExtents.try_emplace(subject.Id(), extent).first->second;
     if (!subject.Paint(_rasteriser, extent, _scratch)) return false;
+    _awaitedExtents.erase(subject.Id());
+
     const int pageBefore = _atlas.CurrentPage();
     const Atlas::Place place = _atlas.Allocate(_scratch.size);
     if (place.page != pageBefore) ForgetLost();

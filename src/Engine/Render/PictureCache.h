@@ -26,7 +26,8 @@ public:
 
     /// The picture that will look best at `extent`, or null. It holds until the next `Paint`.
     const Picture* Nearest(const Subject& subject, Vec2 extent) const;
-    /// False when the rasteriser cannot do it yet.
+    /// False when the rasteriser cannot do it yet. Until it can, it is asked for the same extent whatever is given
+    /// here, or something that keeps growing would never get a picture.
     bool Paint(const Subject& subject, Vec2 extent);
 
 private:
@@ -36,6 +37,7 @@ private:
     Gpu& _gpu;
     Atlas _atlas;
     std::unordered_map<std::uint64_t, std::vector<Picture>> _pictures;
+    std::unordered_map<std::uint64_t, Vec2> _awaitedExtents;
     Bitmap _scratch;
 };
 

@@ -38,7 +38,7 @@ std::optional<Shape> ShapeOf(const DrawItem& item, const Transform& worldToScree
 }
 
 bool IsOnScreen(const Shape& shape, Vec2 screenSize) {
-    const Rect bounds = shape.toScreen.Bounds({Vec2{0}, shape.size});
+    const Rect bounds = shape.Bounds();
     return bounds.max.x > 0 && bounds.max.y > 0 && bounds.min.x < screenSize.x && bounds.min.y < screenSize.y;
 }
 

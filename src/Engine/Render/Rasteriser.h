@@ -1,11 +1,15 @@
 // Turning art and text into pixels, which only the host can do.
 #pragma once
 
+#include <chrono>
+
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Text.h"
 
 namespace Zarnel2::inline Engine {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Where something goes in a bitmap.
 struct Imprint {
@@ -14,7 +18,7 @@ struct Imprint {
 };
 
 /// Implemented by the host. The bitmap comes sized and transparent. False means "not yet": the host has started
-/// whatever it must wait for, and is asked again in a later frame.
+/// whatever it must wait for, and is asked again later for the same size.
 class Rasteriser {
 public:
     virtual ~Rasteriser() = default;
@@ -22,6 +26,8 @@ public:
     virtual bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) = 0;
     /// The lines are aligned within the text's measured size.
     virtual bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) = 0;
+    /// Waits for what has been started, but no longer than `limit`. A host that cannot wait does nothing.
+    virtual void Await([[maybe_unused]] Milliseconds limit) {}
 };
 
 }  // namespace Zarnel2::inline Engine

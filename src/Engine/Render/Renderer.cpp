@@ -6,13 +6,22 @@ FrameFigures Renderer::Draw(const DrawList& list) {
     FitTextureTo(list.viewport);
     const std::span<const Shape> shapes = _projector.Project(list);
     const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit());
-
-    _batcher.Clear();
-    for (const Shape& shape : shapes) {
-        if (const Picture* picture = _painter->PictureFor(shape)) _batcher.Add(shape, *picture);
-    }
+    Batch(shapes);
     _gpu.Draw(list.viewport.pixels, _batcher.Triangles());
     return {.drawCalls = 1, .triangles = static_cast<int>(_batcher.Triangles().size() / 3), .painting = painting};
+}
+
+void Renderer::Batch(std::span<const Shape> shapes) {
+    _batcher.Clear();
+    _understudies.BeginFrame();
+    for (const Shape& shape : shapes) {
+        if (const Picture* own = _painter->PictureFor(shape)) {
+            _understudies.Note(shape, *own);
+            _batcher.Add(shape, *own);
+        } else if (const Picture* other = _understudies.StandIn(shape, shapes, _painter->GetAtlas())) {
+            _batcher.Add(shape, *other);
+        }
+    }
 }
 
 // 16 MB serves a window on a desktop, and 64 MB a phone or a tablet.
@@ -21,6 +30,7 @@ void Renderer::FitTextureTo(const Viewport& viewport) {
     if (side == _textureSide) return;
     _textureSide = side;
     _painter.emplace(_rasteriser, _gpu, side, _now);
+    _understudies = {};
     _projector = {};  // so that the next frame is a cut
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/Projector.h"
+#include "Engine/Render/Understudies.h"
 
 namespace Zarnel2::inline Engine {
 
@@ -27,6 +28,7 @@ private:
     static Milliseconds SteadyTime() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
     void FitTextureTo(const Viewport& viewport);
+    void Batch(std::span<const Shape> shapes);
 
     Rasteriser& _rasteriser;
     Gpu& _gpu;
@@ -34,6 +36,7 @@ private:
     int _textureSide = 0;
     Projector _projector;
     std::optional<Painter> _painter;
+    Understudies _understudies;
     Batcher _batcher;
 };
 

@@ -17,6 +17,8 @@ struct Shape {
     bool isNew = false;       // its subject was not shown in the last frame
     bool isResizing = false;  // it was not this size in the last frame
     bool isSnapped = false;   // it is upright and at rest, and has been moved onto whole pixels
+
+    Rect Bounds() const { return toScreen.Bounds({Vec2{0}, size}); }
 };
 
 }  // namespace Zarnel2::inline Engine

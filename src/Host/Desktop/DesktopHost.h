@@ -5,6 +5,7 @@
 #include "Engine/Render/Gles/GlesGpu.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Services/AssetFolder.h"
+#include "Host/Desktop/Drawing/BackgroundRasteriser.h"
 #include "Host/Desktop/Drawing/CairoRasteriser.h"
 #include "Host/Desktop/FrameClock.h"
 #include "Host/Desktop/Keyboard.h"
@@ -31,9 +32,10 @@ private:
     void SetAsleep(bool asleep);
 
     CairoRasteriser _rasteriser;
+    BackgroundRasteriser _background{_rasteriser};
     Window _window;
     GlesGpu _gpu;
-    Renderer _renderer{_rasteriser, _gpu};
+    Renderer _renderer{_background, _gpu};
     Keyboard _keyboard{_window};
     AssetFolder _assets;
     PreferenceFile _preferences;

@@ -5,6 +5,8 @@
 namespace Zarnel2::Desktop {
 namespace {
 
+/// All text is set at this size and then scaled, since Pango searches for its fonts anew at each size.
+constexpr float Em = 64;
 /// In ems. Left to the fonts, a line would grow as soon as it held one ideograph.
 constexpr float LineHeight = 1.25f;
 
@@ -26,6 +28,10 @@ Script ScriptOf(std::string_view locale) {
     return found != Scripts.end() ? *found : Script{locale, "en", Scripts.front().family};
 }
 
+float ScaleOf(const TextBlock& block) {
+    return block.fontSize / Em;
+}
+
 PangoAlignment AlignmentOf(TextAlign align) {
     if (align == TextAlign::Centre) return PANGO_ALIGN_CENTER;
     return align == TextAlign::Left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
@@ -45,8 +51,8 @@ void AddStyle(PangoAttrList* attributes, const TextBlock& block, const TextRun& 
              pango_attr_language_new(pango_language_from_string(script.language)),
              pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM),
              pango_attr_style_new(run.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
-             pango_attr_size_new_absolute(pango_units_from_double(block.fontSize)),
-             pango_attr_line_height_new_absolute(pango_units_from_double(block.fontSize * LineHeight)),
+             pango_attr_size_new_absolute(pango_units_from_double(Em)),
+             pango_attr_line_height_new_absolute(pango_units_from_double(Em * LineHeight)),
              pango_attr_insert_hyphens_new(false),
              Foreground(run.color),
          }) {
@@ -114,16 +120,18 @@ Owned<PangoLayout, g_object_unref> Typesetter::Set(const TextBlock& block) const
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), AlignmentOf(block.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (block.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth));
+    if (block.wrapWidth > 0)
+        pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth / ScaleOf(block)));
     return layout;
 }
 
 Vec2 Typesetter::Measure(const TextBlock& block) const {
     const PangoRectangle bounds = BoundsOf(Set(block).get());
-    return Vec2{bounds.width, bounds.height} / float{PANGO_SCALE};
+    return Vec2{bounds.width, bounds.height} / float{PANGO_SCALE} * ScaleOf(block);
 }
 
 void Typesetter::Draw(cairo_t* cairo, const TextBlock& block) const {
+    cairo_scale(cairo, ScaleOf(block), ScaleOf(block));
     const auto layout = Set(block);
     const PangoRectangle bounds = BoundsOf(layout.get());
     const Owned<PangoLayoutIter, pango_layout_iter_free> cursor(pango_layout_get_iter(layout.get()));

@@ -1,4 +1,4 @@
-// Sets text with Pango. It is set in canvas units and without hinting, so its lines break alike at every scale.
+// Sets text with Pango. It is set without hinting, so its lines break alike at every scale.
 #pragma once
 
 #include <pango/pangocairo.h>

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Render/Renderer.h"
+#include "Support/HeadlessHost.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+Milliseconds now{0};
+
+/// Draws upright quads as a graphics card would, but with the nearest texel.
+class SoftwareGpu : public Gpu {
+public:
+    int LargestTextureSide() const override { return 2048; }
+    void ResizeTexture(int side) override { _texture.Reset(Int2{side}); }
+    void Upload(Int2 corner, const Bitmap& bitmap) override {
+        ASSERT_LE(std::max(corner.x + bitmap.size.x, corner.y + bitmap.size.y), _texture.size.x);
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x, &_texture.At(corner.x, corner.y + y));
+        }
+    }
+    void Draw(Vec2, std::span<const Vertex> drawn) override { triangles.assign(drawn.begin(), drawn.end()); }
+
+    /// What the front-most quad puts on a pixel of the screen.
+    Pixel At(int x, int y) {
+        for (std::size_t end = triangles.size(); end > 0; end -= 6) {
+            const Vertex &first = triangles[end - 6], &last = triangles[end - 1];
+            const Vec2 f = (Vec2{x, y} + 0.5f - first.position) / (last.position - first.position);
+            if (f.x < 0 || f.x >= 1 || f.y < 0 || f.y >= 1) continue;
+            const Int2 texel = first.texel + (last.texel - first.texel) * f;
+            if (_texture.At(texel.x, texel.y).a > 0) return _texture.At(texel.x, texel.y);
+        }
+        return {};
+    }
+
+    std::vector<Vertex> triangles;
+
+private:
+    Bitmap _texture;
+};
+
+/// Paints each texel with its column as red, its row as green, and the first letter of the sprite's name as blue.
+class GridRasteriser : public Rasteriser {
+public:
+    bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override {
+        if (!ready) return false;
+        now += cost;
+        widths.push_back(static_cast<int>(std::lround(sprite.size.x * imprint.scale.x)));
+        for (int y = 1; y < into.size.y; ++y) {
+            for (int x = 1; x < into.size.x; ++x) into.At(x, y) = Texel(x - 1, y - 1, sprite.name.front());
+        }
+        return true;
+    }
+    bool Paint(const MeasuredText&, const Imprint&, Bitmap&) override { return true; }
+
+    static Pixel Texel(int x, int y, char name) {
+        return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(name), 255};
+    }
+
+    bool ready = true;
+    Milliseconds cost{0};
+    std::vector<int> widths;  // of all that it has painted
+};
+
+constexpr auto Texel = GridRasteriser::Texel;
+
+/// On a screen with half a pixel to a unit.
+class Rendering : public testing::Test {
+protected:
+    /// `corner` and `size` are in pixels.
+    DrawItem& Show(const Subject::Content& content, Vec2 corner, Vec2 size) {
+        const Vec2 centre = list.viewport.ScreenToWorld(corner + size / 2.0f);
+        return list.items.emplace_back(DrawItem{content, Rect::Around(Vec2{0}, size * 2.0f), {.origin = centre}});
+    }
+    /// So that what is added later is not a cut.
+    void ShowBackdrop() {
+        for (int i = 0; i < 20; ++i) Show(SolidDraw{}, {500, 900}, {4, 4});
+        Draw();
+    }
+    PaintFigures Draw(int frames = 1) {
+        while (--frames > 0) renderer.Draw(list);
+        return renderer.Draw(list).painting;
+    }
+    static void Scale(DrawItem& item, float scale) {
+        item.transform = Transform::From(item.transform.origin, scale, 0);
+    }
+
+    Sprite a{"a", {80, 40}}, b{"b", {80, 40}};
+    DrawList list{{.pixels = {540, 960}}};
+    GridRasteriser rasteriser;
+    SoftwareGpu gpu;
+    Renderer renderer{rasteriser, gpu, [] { return now; }};
+};
+
+TEST_F(Rendering, WhatIsAtRestLiesTexelOnPixelAndWhatMovesKeepsItsFraction) {
+    DrawItem& item = Show(SpriteDraw{&a}, {10.3f, 20.3f}, {40, 20});
+    Draw(2);
+    EXPECT_EQ(gpu.triangles[0].position, Vec2(9.5f, 19.5f));  // half a texel of gutter
+    EXPECT_EQ(gpu.At(10, 20), Texel(0, 0, 'a'));
+    EXPECT_EQ(gpu.At(49, 39), Texel(39, 19, 'a'));
+    EXPECT_EQ(gpu.At(50, 39), Pixel{});
+
+    item.transform.origin.x += 0.2f;
+    Draw();
+    EXPECT_NEAR(gpu.triangles[0].position.x, 9.9f, 0.001f);
+
+    item.transform.x = {-1, 0};
+    Draw(2);
+    EXPECT_EQ(gpu.At(10, 20), Texel(39, 0, 'a'));
+    EXPECT_EQ(rasteriser.widths, std::vector{40});
+}
+
+TEST_F(Rendering, SlicesKeepTheirCornersOrShrinkThemAndAFillCutsThemOff) {
+    a.slices = {20, 10, 30, 10};
+    Show(SpriteDraw{&a}, {0, 0}, {200, 100});
+    Show(SpriteDraw{.sprite = &a, .fill = 0.25f}, {0, 200}, {200, 100});
+    Show(SpriteDraw{.sprite = &a, .fill = 0}, {0, 400}, {200, 100});
+    Show(SpriteDraw{&a}, {0, 600}, {200, 5});
+    Draw(2);
+    EXPECT_EQ(gpu.At(9, 4), Texel(9, 4, 'a'));
+    EXPECT_EQ(gpu.At(185, 95), Texel(25, 15, 'a'));
+    EXPECT_EQ(gpu.At(199, 99), Texel(39, 19, 'a'));
+    EXPECT_EQ(gpu.At(49, 250), gpu.At(49, 50));
+    EXPECT_EQ(gpu.At(50, 250), Pixel{});
+    EXPECT_EQ(gpu.At(0, 450), Pixel{});
+    EXPECT_EQ(gpu.At(199, 604), Texel(19, 9, 'a'));
+}
+
+TEST_F(Rendering, TilesStartFromTheTopCentreAndLeaveNoGapAtAnyScale) {
+    DrawItem& item = Show(SpriteDraw{&a, SpriteFit::Tile}, {100, 100}, {100, 50});
+    Draw(2);
+    EXPECT_EQ(gpu.At(130, 100), Texel(0, 0, 'a'));
+    EXPECT_EQ(gpu.At(100, 149), Texel(10, 9, 'a'));
+    EXPECT_EQ(gpu.At(99, 149), Pixel{});
+
+    item.rect = Rect::Around(Vec2{0}, {400, a.size.y});
+    for (float scale = 0.7f; scale < 1.3f; scale += 0.013f) {
+        Scale(item, scale);
+        Draw(2);
+        const Int2 first = gpu.triangles.front().position, end = gpu.triangles.back().position;
+        for (int x = first.x; x < end.x; ++x) {
+            ASSERT_GT(gpu.At(x, end.y - 1).g, 10) << "a gap, or the top of another row, at scale " << scale;
+        }
+    }
+}
+
+TEST_F(Rendering, APaintedTextureIsUprightPremultipliedAndFollowsItsUploads) {
+    Texture texture(1, 2);
+    texture.At(0, 0) = {255, 0, 0, 128};
+    Show(&texture, {0, 0}, {10, 10});
+    Draw();
+    EXPECT_EQ(gpu.At(5, 8), (Pixel{128, 0, 0, 128}));
+    EXPECT_EQ(gpu.At(5, 2), Pixel{});
+
+    texture.Fill(Color::White());
+    texture.Upload();
+    Draw();
+    EXPECT_EQ(gpu.At(5, 2), Pixel::From(Color::White()));
+}
+
+TEST_F(Rendering, APulsePaintsNothingAndAZoomAFewSizesAndThenTheExactOne) {
+    DrawItem& item = Show(SpriteDraw{&a}, {200, 200}, {40, 20});
+    for (int frame = 0; frame < 60; ++frame) {
+        Scale(item, 1 + 0.15f * std::sin(static_cast<float>(frame) / 5));
+        Draw();
+    }
+    EXPECT_EQ(rasteriser.widths, std::vector{40});
+
+    for (int frame = 1; frame <= 60; ++frame) {
+        Scale(item, 1 + static_cast<float>(frame) / 20);
+        Draw();
+    }
+    EXPECT_LE(rasteriser.widths.size(), 5U);
+    Draw();
+    EXPECT_EQ(rasteriser.widths.back(), 160);
+}
+
+TEST_F(Rendering, ACutIsPaintedWholeButAFrameOfPlayKeepsToItsBudget) {
+    rasteriser.cost = Painter::Budget / 2;
+    const std::vector<Sprite> sprites(16, a);
+    for (const Sprite& sprite : std::span(sprites).first(10)) Show(SpriteDraw{&sprite}, {0, 0}, {40, 20});
+    EXPECT_EQ(Draw().painted, 10);
+
+    Scale(list.items[0], 3);
+    for (const Sprite& sprite : std::span(sprites).last(6)) Show(SpriteDraw{&sprite}, {0, 0}, {40, 20});
+    const PaintFigures busy = Draw();
+    EXPECT_LE(busy.time, Painter::Budget);
+    EXPECT_EQ(busy.missing, 4) << "what has no picture comes before a better picture";
+    EXPECT_TRUE(Draw(4).IsIdle());
+}
+
+TEST_F(Rendering, ALatePictureLeavesTheOneItReplacesOnShowAndComesAtTheSizeFirstAskedFor) {
+    ShowBackdrop();
+    Show(SpriteDraw{&b}, {0, 100}, {40, 20});
+    Show(SpriteDraw{&b}, {0, 0}, {40, 20});
+    Draw();
+    rasteriser.ready = false;
+    list.items.back().content = SpriteDraw{&a};
+    const Sprite layer{"layer", a.size};
+    Show(SpriteDraw{&layer}, {0, 100}, {40, 20});
+    EXPECT_EQ(Draw(3).missing, 2);
+    EXPECT_EQ(gpu.At(5, 5).b, 'b');
+    EXPECT_EQ(gpu.triangles.back().position.y, 20.5f) << "what only joins another has no understudy";
+
+    rasteriser.ready = true;
+    Scale(list.items.back(), 1.1f);
+    EXPECT_EQ(Draw().missing, 0);
+    EXPECT_EQ(gpu.At(5, 5).b, 'a');
+    EXPECT_EQ(rasteriser.widths.back(), 40);
+}
+
+TEST_F(Rendering, WhatStaysOnShowSurvivesTheRecyclingOfEveryPage) {
+    ShowBackdrop();
+    Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    Show(SpriteDraw{&b}, {0, 100}, {5000, 500});  // wider than a page
+    rasteriser.cost = Painter::Budget;
+    const std::vector<Sprite> passers(20, b);
+    for (const Sprite& passer : passers) {
+        list.items.back().content = SpriteDraw{&passer};
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw();
+            ASSERT_EQ(gpu.At(39, 19), Texel(39, 19, 'a'));
+        }
+        ASSERT_EQ(gpu.At(100, 300).b, 'b');
+    }
+}
+
+TEST_F(Rendering, SpareFramesWarmWhatIsLoadedWithoutCrowdingOutWhatIsShown) {
+    HeadlessHost host;
+    host.assets.overrides["art/small.svg"] = R"(<svg width="20" height="20"/>)";
+    host.Start();
+    const Sprite& small = Art::Get("small");
+    for (char name = 'c'; name < 'm'; ++name) {
+        host.assets.overrides[fmt::format("art/{}.svg", name)] = R"(<svg width="1200" height="1200"/>)";
+        Art::Get(std::string{name});
+    }
+    Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    ShowBackdrop();
+    EXPECT_TRUE(Draw(20).IsIdle());
+    EXPECT_EQ(std::count(rasteriser.widths.begin(), rasteriser.widths.end(), 40), 1);
+
+    rasteriser.ready = false;
+    Show(SpriteDraw{&small}, {0, 0}, {10, 10});
+    EXPECT_TRUE(Draw().IsSharp());
+}
+
+}  // namespace
+}  // namespace Zarnel2::Testing

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Render/Subject.h"
+#include "Engine/Services/Assets.h"
+#include "Host/Desktop/Drawing/BackgroundRasteriser.h"
+#include "Host/Desktop/Drawing/CairoRasteriser.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+class Rasterising : public testing::Test {
+protected:
+    Bitmap Painted(const Subject& subject, float scale) {
+        Bitmap bitmap;
+        while (!subject.Paint(background, subject.NativeSize() * scale, bitmap)) background.Await(Milliseconds(100));
+        return bitmap;
+    }
+    MeasuredText Measured(const TextBlock& block) { return {block, cairo.Measure(block)}; }
+
+    static Rect InkOf(Bitmap& bitmap) {
+        Rect ink{bitmap.size, Vec2{0}};
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            for (int x = 0; x < bitmap.size.x; ++x) {
+                if (bitmap.At(x, y).a > 0) ink = {glm::min(ink.min, Vec2{x, y}), glm::max(ink.max, Vec2{x, y} + 1.0f)};
+            }
+        }
+        return ink;
+    }
+
+    Desktop::CairoRasteriser cairo;
+    Desktop::BackgroundRasteriser background{cairo};
+};
+
+TEST_F(Rasterising, ArtComesPremultipliedAndADocumentThatCannotBeDrawnIsNamed) {
+    Sprite sprite{
+        .name = "ui/dot", .size = {4, 4}, .svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+        <rect width="2" height="2" fill="red" opacity="0.2"/></svg>)"};
+    Bitmap bitmap = Painted(Subject(SpriteDraw{&sprite}), 2);
+    EXPECT_EQ(bitmap.At(4, 4), (Pixel{51, 0, 0, 51}));
+    EXPECT_EQ(InkOf(bitmap).max, Vec2{5});
+
+    sprite.svg.resize(70);
+    EXPECT_THAT([&] { Painted(Subject(SpriteDraw{&sprite}), 2); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("art/ui/dot.svg: ")));
+}
+
+TEST_F(Rasterising, WrappedTextFillsWhatWasMeasuredInEveryAlignmentAndScript) {
+    for (const char* words :
+         {"Drag the noodles onto the cup", "麺をカップに入れてください", "면을 컵 위로 끌어다 놓으세요"}) {
+        for (const TextAlign align : {TextAlign::Left, TextAlign::Centre, TextAlign::Right}) {
+            const MeasuredText text = Measured({{{words}}, 40, 400, align, "en"});
+            EXPECT_LE(text.size.x, 400) << words;
+            EXPECT_NEAR(text.size.y, 100, 0.1) << words;
+
+            Bitmap bitmap = Painted(Subject(&text), 0.5f);
+            const Rect ink = InkOf(bitmap);
+            EXPECT_LT(glm::distance(ink.Centre(), Vec2(bitmap.size) / 2.0f), 4) << words;
+            EXPECT_NEAR(ink.Size().x, text.size.x / 2, 8) << words;
+        }
+    }
+}
+
+TEST_F(Rasterising, EachLocaleDrawsAnIdeographInItsOwnWay) {
+    const auto bone = [&](const char* locale) {
+        const MeasuredText text = Measured({.runs = {{"骨"}}, .fontSize = 40, .locale = locale});
+        return Painted(Subject(&text), 1).pixels;
+    };
+    EXPECT_NE(bone("ja"), bone("zh-Hans"));
+    EXPECT_NE(bone("ja"), bone("zh-Hant"));
+    EXPECT_NE(bone("zh-Hans"), bone("zh-Hant"));
+}
+
+}  // namespace
+}  // namespace Zarnel2::Testing
