@@ -154,7 +154,9 @@ TEST_F(Rendering, APaintedTextureIsUprightPremultipliedAndFollowsItsUploads) {
 
     texture.Fill(Color::White());
     texture.Upload();
+    const Vec2 place = gpu.triangles[0].texel;
     Draw();
+    EXPECT_EQ(gpu.triangles[0].texel, place);
     EXPECT_EQ(gpu.At(5, 2), Pixel::From(Color::White()));
 }
 

@@ -82,7 +82,7 @@ Vec2 Painter::NextExtent(const Shape& shape) const {
 Painter::Need Painter::NeedOf(const Shape& shape) const {
     const Vec2 exact = ExactExtent(shape);
     const Picture* picture = _cache.Nearest(shape.subject, exact);
-    if (!picture) return Need::Any;
+    if (!picture || picture->revision != shape.subject.Revision()) return Need::Any;
     const bool suits = shape.isResizing && !_figures.isCut ? IsNear(picture->extent, exact) : picture->extent == exact;
     return suits && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
 }

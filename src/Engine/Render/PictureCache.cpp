@@ -29,15 +29,23 @@ bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
     if (!subject.Paint(_rasteriser, extent, _scratch)) return false;
     _awaitedExtents.erase(subject.Id());
 
-    const int pageBefore = _atlas.CurrentPage();
-    const Atlas::Place place = _atlas.Allocate(_scratch.size);
-    if (place.page != pageBefore) ForgetLost();
+    const Atlas::Place place = PlaceFor(subject, extent);
     _gpu.Upload(place.corner, _scratch);
 
     std::vector<Picture>& pictures = _pictures[subject.Id()];
     std::erase_if(pictures, [&](const Picture& old) { return old.extent == extent; });
-    pictures.push_back({place, extent});
+    pictures.push_back({place, extent, subject.Revision()});
     return true;
+}
+
+// A texture that is painted anew in every frame keeps its place, or it would soon push everything else out.
+Atlas::Place PictureCache::PlaceFor(const Subject& subject, Vec2 extent) {
+    const Picture* old = Nearest(subject, extent);
+    if (old && old->extent == extent && !_atlas.IsDoomed(old->place)) return old->place;
+    const int pageBefore = _atlas.CurrentPage();
+    const Atlas::Place place = _atlas.Allocate(_scratch.size);
+    if (place.page != pageBefore) ForgetLost();
+    return place;
 }
 
 void PictureCache::ForgetLost() {

@@ -12,6 +12,7 @@ namespace Zarnel2::inline Engine {
 struct Picture {
     Atlas::Place place;
     Vec2 extent{0};  // in texels, without the gutter
+    std::uint64_t revision = 0;
 
     Vec2 Origin() const { return place.corner + Subject::Gutter; }
 };
@@ -31,6 +32,7 @@ public:
     bool Paint(const Subject& subject, Vec2 extent);
 
 private:
+    Atlas::Place PlaceFor(const Subject& subject, Vec2 extent);
     void ForgetLost();
 
     Rasteriser& _rasteriser;

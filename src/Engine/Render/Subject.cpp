@@ -42,7 +42,7 @@ std::uint64_t Subject::Id() const {
     std::uint64_t identity = 0;
     if (const auto* draw = As<SpriteDraw>()) identity = reinterpret_cast<std::uintptr_t>(draw->sprite) + IsTiled();
     if (const auto* text = As<const MeasuredText*>()) identity = (*text)->hash;
-    if (const auto* texture = As<const Texture*>()) identity = (*texture)->Revision();
+    if (const auto* texture = As<const Texture*>()) identity = reinterpret_cast<std::uintptr_t>(*texture);
     return identity * std::variant_size_v<Content> + _content.index();
 }
 

@@ -20,8 +20,9 @@ public:
         return std::get_if<Kind>(&_content);
     }
 
-    /// Equal for subjects that look the same.
     std::uint64_t Id() const;
+    /// Only a painted texture can change its looks and keep its id.
+    std::uint64_t Revision() const { return As<const Texture*>() ? (*As<const Texture*>())->Revision() : 0; }
     /// In canvas units, for art and text; the others have pixels of their own, which are counted here.
     Vec2 NativeSize() const;
     bool IsVector() const { return As<SpriteDraw>() || As<const MeasuredText*>(); }

@@ -2,6 +2,13 @@
 
 #include <array>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its caches by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace Zarnel2::Desktop {
 namespace {
 
