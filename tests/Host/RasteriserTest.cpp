@@ -60,6 +60,12 @@ TEST_F(Rasterising, WrappedTextFillsWhatWasMeasuredInEveryAlignmentAndScript) {
     }
 }
 
+TEST_F(Rasterising, ALongLineOfSmallTextKeepsItsLastLetters) {
+    const MeasuredText text = Measured({.runs = {{std::string(60, 'o')}}, .fontSize = 30, .locale = "en"});
+    Bitmap bitmap = Painted(Subject(&text), 0.5f);
+    EXPECT_NEAR(InkOf(bitmap).Size().x, text.size.x / 2, 4);
+}
+
 TEST_F(Rasterising, EachLocaleDrawsAnIdeographInItsOwnWay) {
     const auto bone = [&](const char* locale) {
         const MeasuredText text = Measured({.runs = {{"骨"}}, .fontSize = 40, .locale = locale});

@@ -7,6 +7,9 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace Zarnel2::Desktop {
@@ -84,22 +87,25 @@ void UseColorOf(cairo_t* cairo, const PangoItem& item) {
     }
 }
 
+// Traced unscaled, so that every scale shares Cairo's cache of glyphs, and on a surface without bounds, because Cairo
+// drops the glyphs that lie beyond them.
+Owned<cairo_path_t, cairo_path_destroy> OutlinesOf(const PangoGlyphItem& run) {
+    const Owned<cairo_surface_t, cairo_surface_destroy> plane(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Owned<cairo_t, cairo_destroy> tracer(cairo_create(plane.get()));
+    pango_cairo_glyph_string_path(tracer.get(), run.item->analysis.font, run.glyphs);
+    return Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(tracer.get()));
+}
+
 // Filled as outlines, because Cairo would move each glyph to a whole pixel and so spoil the spacing of small text.
-// They are fetched unscaled, which lets every scale share Cairo's cache of them.
 void FillRun(cairo_t* cairo, const PangoGlyphItem& run, double x, double baseline) {
     cairo_matrix_t matrix;
     cairo_get_matrix(cairo, &matrix);
-    cairo_identity_matrix(cairo);
-    cairo_move_to(cairo, 0, 0);
-    pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-    const Owned<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(cairo));
-    cairo_new_path(cairo);
-
     cairo_matrix_t placed = matrix;
     cairo_matrix_translate(&placed, x, baseline);
     placed.y0 = std::round(placed.y0);  // letters that stand on a whole pixel have crisp feet
     cairo_set_matrix(cairo, &placed);
-    cairo_append_path(cairo, outlines.get());
+    cairo_append_path(cairo, OutlinesOf(run).get());
     UseColorOf(cairo, *run.item);
     cairo_fill(cairo);
     cairo_set_matrix(cairo, &matrix);
