@@ -1,6 +1,7 @@
 #include "Game/ShippedScene.h"
 
 #include "Engine/Canvas/Build.h"
+#include "Game/Bench.h"
 #include "Game/Counter.h"
 #include "Game/DebugPanel.h"
 #include "Game/Hud.h"
@@ -34,6 +35,7 @@ void Build(Node& root, const SceneOptions& options) {
     const Hud hud = BuildHud(screen.hud, shell, screens.pause);
     const CustomerTemplates customers = LoadCustomerTemplates();
     auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
+    BuildBench(screen.bench, rules, customers, queue);
     queue.heartFlight.heartCounterTarget = hud.heartIcon;
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
