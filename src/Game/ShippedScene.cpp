@@ -38,6 +38,7 @@ void Build(Node& root, const SceneOptions& options) {
     BuildBench(screen.bench, rules, customers, queue);
     queue.heartFlight.heartCounterTarget = hud.heartIcon;
     const Counter counter = BuildCounter(screen.counter, rules.flow);
+    queue.candySource = counter.candyTray;
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
 
