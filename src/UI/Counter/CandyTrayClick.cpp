@@ -2,8 +2,11 @@
 
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
+#include "Runtime/Tutorial/TutorialController.h"
 
 namespace Zarnel2::UI {
+
+constexpr int CandyLessonLevel = 2;
 
 void CandyTrayClick::OnCreate() {
     if (!flow) flow = Scene::Find<Runtime::OrderFlowController>();
@@ -18,7 +21,9 @@ void CandyTrayClick::GiveCandy() {
         if (rewarded) rewarded->GiveCandy(hearts);
     };
     if (!queue) return reward();
-    queue->GiveCandyToAnyEligible(reward);
+    if (queue->GiveCandyToAnyEligible(reward) && flow->CurrentLevel() == CandyLessonLevel) {
+        Runtime::TutorialController::ClosePopupIfOpen();
+    }
 }
 
 }  // namespace Zarnel2::UI
