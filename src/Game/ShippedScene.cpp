@@ -5,6 +5,7 @@
 #include "Game/Counter.h"
 #include "Game/DebugPanel.h"
 #include "Game/Hud.h"
+#include "Game/Music.h"
 #include "Game/Queue.h"
 #include "Game/Rules.h"
 #include "Game/Screens.h"
@@ -39,6 +40,7 @@ void Build(Node& root, const SceneOptions& options) {
     queue.heartFlight.heartCounterTarget = hud.heartIcon;
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     queue.candySource = counter.candyTray;
+    BuildMusic(root);
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
 

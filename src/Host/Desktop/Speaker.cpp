@@ -11,6 +11,16 @@ void Fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<StereoSample*>(buffer), bytes / sizeof(StereoSample)});
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would fill the terminal with its search for one.
+void HushAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaMessage));
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaMessage);
+}
+
 SDL_AudioDeviceID Open(Mixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     const SDL_AudioSpec format{.freq = Mixer::Frequency,
@@ -26,7 +36,9 @@ SDL_AudioDeviceID Open(Mixer& mixer) {
 
 }  // namespace
 
-Speaker::Speaker(Mixer& mixer) : _device(Open(mixer)) {
+Speaker::Speaker(Mixer& mixer) {
+    HushAlsa();
+    _device = Open(mixer);
     if (!_device) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         _device = Open(mixer);

@@ -17,7 +17,7 @@ public:
     void SetPaused(bool paused) const;
 
 private:
-    std::uint32_t _device;
+    std::uint32_t _device = 0;
 };
 
 }  // namespace Zarnel2::Desktop
