@@ -6,17 +6,22 @@
 
 namespace Zarnel2::Game {
 
+UI::UIButtonClickSound& AddClickSound(Node& node, std::string_view clip) {
+    node.Add<AudioSource>().clip = &Audio::Clip(clip);
+    auto& sound = node.Add<UI::UIButtonClickSound>();
+    sound.playButtonSounds = true;
+    return sound;
+}
+
 Shell BuildShell(Node& root, Node& gameScreen, Runtime::OrderFlowController& flow) {
     UI::LanguageChoice::SelectAtStart();
     gameScreen.SetActive(false);
 
     Node& node = root.AddChild("Shell");
-    node.Add<AudioSource>().clip = &Audio::Clip("button_click");
     const Shell shell{flow, node.Add<Runtime::GameBootstrap>(), node.Add<Runtime::GameSaveBridge>(),
-                      node.Add<UI::UIButtonClickSound>()};
+                      AddClickSound(node, "button_click")};
     shell.bootstrap.gameScreenRoot = gameScreen;
     shell.saveBridge.flow = flow;
-    shell.click.playButtonSounds = true;
     return shell;
 }
 

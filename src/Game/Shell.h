@@ -17,6 +17,8 @@ struct Shell {
 /// Puts the game screen, and all of play with it, to sleep until the start button is pressed.
 Shell BuildShell(Node& root, Node& gameScreen, Runtime::OrderFlowController& flow);
 
+UI::UIButtonClickSound& AddClickSound(Node& node, std::string_view clip);
+
 /// Adds a component that answers buttons, with the shared click.
 template <class Panel>
 Panel& AddClicking(Node& node, const Shell& shell) {

@@ -3,12 +3,14 @@
 #include "Engine/Canvas/Build.h"
 #include "Game/Bench.h"
 #include "Game/Counter.h"
+#include "Game/CustomizeScreen.h"
 #include "Game/DebugPanel.h"
 #include "Game/Hud.h"
 #include "Game/Music.h"
 #include "Game/Queue.h"
 #include "Game/Rules.h"
 #include "Game/Screens.h"
+#include "Game/ShopRoom.h"
 #include "Game/Style.h"
 
 namespace Zarnel2::Game {
@@ -33,6 +35,9 @@ void Build(Node& root, const SceneOptions& options) {
     const Rules rules = BuildRules(root, screen.root);
     const Shell shell = BuildShell(root, screen.root, rules.flow);
     const Screens screens = BuildScreens(root, screen.root, shell);
+    const ShopRoom room = BuildShopRoom(screen.shop, rules.flow, shell.saveBridge);
+    screens.pause.customizePopupController = BuildCustomizeScreen(screens.overPause, shell, room.cosmetics);
+    screens.settings.memoryWallController = room.memoryWall;
     const Hud hud = BuildHud(screen.hud, shell, screens.pause);
     const CustomerTemplates customers = LoadCustomerTemplates();
     auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);

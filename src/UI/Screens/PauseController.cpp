@@ -9,6 +9,7 @@
 #include "Runtime/Shell/GameSaveBridge.h"
 #include "UI/Screens/HelpScreenController.h"
 #include "UI/Screens/SettingsScreenController.h"
+#include "UI/Shop/CustomizePopupController.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -31,6 +32,8 @@ void PauseController::OnCreate() {
     WhenClicked(menuButton, [this] { OnMenu(); });
     WhenClicked(settingsButton, [this] { ShowOrWarn(settingsController, "Settings button", "Settings Controller"); });
     WhenClicked(helpButton, [this] { ShowOrWarn(helpScreenController, "Help", "Help Screen Controller"); });
+    WhenClicked(customizeButton,
+                [this] { ShowOrWarn(customizePopupController, "Customize", "Customize Popup Controller"); });
     if (!helpButton) Log::Error("[PauseController] Help button must be assigned.");
 }
 
