@@ -60,9 +60,9 @@ Node& AddCandyTray(Node& counter, OrderFlowController& flow) {
 
 Counter BuildCounter(Node& parent, OrderFlowController& flow) {
     AddWorktop(parent);
-    // The cup's touch areas reach under its neighbours, so it comes before them.
-    const Cup cup = AddCupStation(parent, flow);
     UI::AvailabilityUI& availability = AddServeButtons(parent, flow);
+    // Over the buttons, so that a drop on the edge of one still reaches the cup.
+    const Cup cup = AddCupStation(parent, flow);
     return {cup, BuildTrays(parent, flow, *cup.view.visuals), AddCandyTray(parent, flow), availability.GetNode(),
             availability};
 }

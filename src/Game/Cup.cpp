@@ -6,6 +6,7 @@
 #include "Game/LoadShared.h"
 #include "UI/Counter/ButtonCall.h"
 #include "UI/Counter/CupBounceFeedback.h"
+#include "UI/Counter/DropMargin.h"
 #include "UI/Counter/DropZones.h"
 #include "UI/Counter/IrreversibleWrongFeedbackUI.h"
 #include "UI/Effects/SteamSheetAnim.h"
@@ -17,8 +18,8 @@ using Domain::Side;
 using Runtime::OrderFlowController;
 
 constexpr Vec2 CupSize{420, 320};
-/// How far outside the cup a drop still counts.
-constexpr Vec2 DropMargin{70, 36};
+/// How far outside the cup a drop still counts. The trays lie over its foot.
+constexpr float NearMiss = 80;
 constexpr float MouthY = 68;
 constexpr int SteamFrames = 12;
 
@@ -77,8 +78,10 @@ Zone& AddZone(Node& area, OrderFlowController& flow) {
 }
 
 void AddTouchArea(Node& root, const Half& half, OrderFlowController& flow) {
-    const Vec2 size{CupSize.x / 2 + DropMargin.x, CupSize.y + 2 * DropMargin.y};
+    const Vec2 size{CupSize.x / 2, CupSize.y};
     Node& area = AddHitArea(root, "Cup" + half.name, half.Mirrored(size.x / 2, 0).Sized(size.x, size.y));
+    const Placement around = half.Mirrored(NearMiss / 2, 0).Sized(size.x + NearMiss, size.y + 2 * NearMiss);
+    AddHitArea(area, "Margin", around).Add<UI::DropMargin>();
     AddZone<UI::UINoodleDropZone>(area, flow).side = half.side;
     AddZone<UI::UISeasoningDropZone>(area, flow).side = half.side;
     AddZone<UI::UIToppingSlotDropZone>(area, flow).slotIndex = static_cast<int>(half.side);

@@ -16,6 +16,10 @@ Ref<UIDragIngredient>& ActiveDrag() {
 
 }  // namespace
 
+bool UIDragIngredient::IsAnyDragged() {
+    return static_cast<bool>(ActiveDrag());
+}
+
 void UIDragIngredient::OnBeginDrag(const PointerEvent& event) {
     if (!rootCanvas) return Log::Error("UIDragIngredient: rootCanvas is null");
     if (!dragLayer) dragLayer = rootCanvas;

@@ -19,6 +19,8 @@ public:
     Template<Image> dragGhostTemplate;
     float snapBackDuration = 0.12f;
 
+    static bool IsAnyDragged();
+
     /// A drop zone took the item: the ghost vanishes instead of flying back.
     void AcceptDrop() { Abandon(); }
     /// Another item has been picked up. The finger on this one can still drop it, unseen.

@@ -130,6 +130,15 @@ TEST_F(Cups, AWrongCupShowsItsFaultInRed) {
     }
 }
 
+TEST_F(Cups, AToppingThatNobodyAskedForFlashesInPlaceOfAGhost) {
+    Take();
+    FillPlainCup();
+    Drag(Ids::Seaweed, "CupLeft");
+    Tap("EatInButton");
+    Wait(0.15s);
+    EXPECT_EQ(Red(), (Names{"LeftPart/Topping1", "RightPart/Topping1"}));
+}
+
 TEST_F(Cups, TheGhostGivesTheToppingsBackHoweverItEnds) {
     const std::function<void()> endings[] = {[&] { Wait(0.8s); }, [&] { view->PlayToppingWrongFeedback("", ""); },
                                              [&] { view->PlayToppingWrongFeedback("", "top_unknown"); },

@@ -1,3 +1,4 @@
+#include "Support/Shop.h"
 #include "UI/Counter/CounterFixture.h"
 
 namespace Zarnel2::Testing {
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(Dragging, EveryKindLandsFromAnywhereOnOrJustOutsideItsHalf) {
     const Rect cup = Find("Cup").WorldRect();
-    for (const Vec2 spot : {Vec2{0.49f, 0.5f}, {0.25f, 0.1f}, {-0.1f, 0.8f}, {0.2f, 1.08f}, {0.3f, -0.03f}}) {
+    for (const Vec2 spot : {Vec2{0.49f, 0.5f}, {0.25f, 0.1f}, {-0.15f, 0.2f}, {0.2f, 1.2f}, {0.3f, -0.03f}}) {
         const Vec2 left = cup.PointAt(spot), right = cup.PointAt({1 - spot.x, spot.y});
         Take();
         for (const auto& [id, to] : {std::pair{Ids::Ramen, left},
@@ -117,6 +118,23 @@ TEST_F(Dragging, TheTraysAndTheServeButtonsOpenAsTheCupFills) {
         Take();
         EXPECT_EQ(OpenTrays(), open);
     }
+}
+
+TEST(DraggingInTheShop, TheCupLeavesTheCustomerBehindItToBeTappedAndAPauseRefusesTheDrop) {
+    Shop shop = Shop::AtLevel(1);
+    const Rect cup = shop.Find("Cup").WorldRect();
+    shop.TapAt(cup.PointAt({0.5f, 1.05f}));
+    shop.WaitUntil([&] { return shop.Flow().CanUseIngredients(); }, 3s);
+
+    const Vec2 pause = shop.PointOn("PauseButton");
+    shop.Press(shop.PointOn(Ids::Ramen));
+    shop.MoveTo(cup.Centre());
+    shop.Press(pause, 1);
+    shop.Release(pause, 1);
+    shop.Release(cup.Centre());
+    shop.Wait(0.2s);
+    EXPECT_FALSE(shop.Flow().HasAnyNoodlePlaced());
+    EXPECT_FALSE(shop.TryFind("DragGhost"));
 }
 
 }  // namespace
