@@ -9,7 +9,7 @@ namespace Zarnel2::Runtime {
 const std::vector<BubbleProbabilityTableSO::Entry>& BubbleProbabilityTableSO::DefaultEntries() {
     // clang-format off
     static const std::vector<Entry> rows{
-        // levels  wrapper  0, 1, 2 toppings    icon  flavour emotion  the three mixtures
+        // The columns are the fields of Entry, in their order.
         {  1,   3,     0,     1,     0,     0,     1,     0,     0,     0,     0,     0},
         {  4,   4,     0,     1,     0,     0,  0.7f,  0.3f,     0,     0,     0,     0},
         {  5,   5,     0,     1,     0,     0,  0.6f,  0.4f,     0,     0,     0,     0},
