@@ -57,7 +57,7 @@ Routine CompletionAnimController::Celebrate(Domain::ServiceType type, std::funct
     if (onComplete) onComplete();
 }
 
-Routine CompletionAnimController::EatInSequence(const std::function<void()>& onRevealBroth, float restScale) {
+Routine CompletionAnimController::EatInSequence(std::function<void()> onRevealBroth, float restScale) {
     HideSteam();
     co_await ScaleTo(bowlRoot, restScale * eatInScaleMin, Clock::Game, eatInScaleDownDuration, Ease::SmoothStep);
     co_await ScaleTo(bowlRoot, restScale, Clock::Game, eatInScaleUpDuration, Ease::SmoothStep);

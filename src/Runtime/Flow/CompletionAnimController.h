@@ -57,7 +57,7 @@ private:
     void OnCreate() override { HideLid(); }
 
     Routine Celebrate(Domain::ServiceType type, std::function<void()> onRevealBroth, std::function<void()> onComplete);
-    Routine EatInSequence(const std::function<void()>& onRevealBroth, float restScale);
+    Routine EatInSequence(std::function<void()> onRevealBroth, float restScale);
     Routine SealGoSequence(float restScale);
     Routine Lean(Ref<Node> target, float distance);
     Routine HoldAndReturn();
