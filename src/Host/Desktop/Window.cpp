@@ -20,10 +20,10 @@ Int2 SizeForDisplay() {
     return StageSize * std::min(static_cast<float>(usable.h) * ShareOfHeight / StageSize.y, 1.0f);
 }
 
-/// With no display, SDL falls back on drivers that show nothing, and the game would run on unseen.
-bool IsInvisibleUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL falls back on drivers that show nothing, and the game would run on unseen. Wayland complains
+/// aloud when it is tried without a folder for its socket.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 void Unpremultiply(Pixel& pixel) {
@@ -35,6 +35,7 @@ void Unpremultiply(Pixel& pixel) {
 }  // namespace
 
 Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());  // the environment can still choose another
     SDL_SetHint(SDL_HINT_APP_NAME, "Zarnel");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -42,10 +43,6 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-    if (IsInvisibleUnasked()) {
-        SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on");
-    }
 }
 
 Window::Window(std::optional<Int2> size) {
