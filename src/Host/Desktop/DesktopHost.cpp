@@ -1,5 +1,7 @@
 #include "Host/Desktop/DesktopHost.h"
 
+#include <glm/common.hpp>
+
 #include "Host/Desktop/Environment.h"
 #include "Host/Desktop/Events.h"
 
@@ -9,6 +11,15 @@ namespace {
 void WriteToStandardError(LogLevel level, std::string_view line) {
     const char* name = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
     std::fputs(fmt::format("zarnel: {}: {}\n", name, line).c_str(), stderr);
+}
+
+/// Gives the workers the first frame's art to get on with while the graphics driver starts.
+void StartPainting(const DrawList& list, BackgroundRasteriser& rasteriser) {
+    Projector projector;
+    Bitmap unused;
+    for (const Shape& shape : projector.Project(list)) {
+        if (shape.subject.As<SpriteDraw>()) shape.subject.Paint(rasteriser, glm::round(shape.subjectSize), unused);
+    }
 }
 
 }  // namespace
@@ -21,13 +32,18 @@ DesktopHost::DesktopHost(const Options& options, Scene::Builder scene)
       _app({_assets, _preferences, _analytics, _mixer, _rasteriser, _keyboard, WriteToStandardError},
            {options.seed, options.logLevel, DeviceLanguage(), _window.GetViewport()}) {
     Log::Info("Seed {}, data in {}", options.seed, options.dataFolder.string());
-    _window.SetIcon(Art::Get("title/icon"), _rasteriser);
     _app.Load(std::move(scene));
+    StartPainting(_app.Frame(0), _background);
+    _window.Open();
+    _app.Resize(_window.GetViewport());
+    _renderer.emplace(_background, _gpu.emplace());
     _clock.Restart();
 }
 
 // SDL turns SIGTERM and SIGINT into the same event as closing the window.
 void DesktopHost::Run() {
+    ShowFrame();
+    _window.SetIcon(Art::Get("title/icon"), _rasteriser);
     while (!_quitting) {
         SDL_Event event;
         if (_asleep ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
@@ -42,7 +58,7 @@ void DesktopHost::Run() {
 
 FrameFigures DesktopHost::ShowFrame() {
     if (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON_LMASK) _app.Queue(PresenceInput{});
-    const FrameFigures figures = _renderer.Draw(_app.Frame(_clock.BeginFrame()));
+    const FrameFigures figures = _renderer->Draw(_app.Frame(_clock.BeginFrame()));
     _window.Present();
     return figures;
 }

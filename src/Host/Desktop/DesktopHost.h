@@ -34,8 +34,8 @@ private:
     CairoRasteriser _rasteriser;
     BackgroundRasteriser _background{_rasteriser};
     Window _window;
-    GlesGpu _gpu;
-    Renderer _renderer{_background, _gpu};
+    std::optional<GlesGpu> _gpu;  // once the window is open
+    std::optional<Renderer> _renderer;
     Keyboard _keyboard{_window};
     AssetFolder _assets;
     PreferenceFile _preferences;

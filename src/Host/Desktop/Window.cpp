@@ -28,8 +28,9 @@ const char* VisibleDrivers() {
 
 void Unpremultiply(Pixel& pixel) {
     if (pixel.a == 0) return;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
         *channel = static_cast<std::uint8_t>(*channel * 255 / pixel.a);
+    }
 }
 
 }  // namespace
@@ -45,22 +46,25 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
-Window::Window(std::optional<Int2> size) {
+Window::Window(std::optional<Int2> size) : _firstSize(size.value_or(SizeForDisplay())) {}
+
+void Window::Open() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Int2 points = size.value_or(SizeForDisplay());
-    _window.reset(SDL_CreateWindow("Zarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+    _window.reset(SDL_CreateWindow("Zarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _firstSize.x, _firstSize.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) Fail("cannot open a window");
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("cannot start OpenGL ES 2");
 
-    SDL_SetWindowMinimumSize(_window.get(), std::min(SmallestSize.x, points.x), std::min(SmallestSize.y, points.y));
+    SDL_SetWindowMinimumSize(_window.get(), std::min(SmallestSize.x, _firstSize.x),
+                             std::min(SmallestSize.y, _firstSize.y));
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // SDL begins with it on
 }
@@ -76,14 +80,14 @@ void Window::SetIcon(const Sprite& sprite, Rasteriser& rasteriser) const {
 }
 
 Vec2 Window::Points() const {
-    Int2 size;
-    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    Int2 size = _firstSize;
+    if (_window) SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     return size;
 }
 
 Vec2 Window::Pixels() const {
-    Int2 size;
-    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    Int2 size = _firstSize;
+    if (_window) SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
     return size;
 }
 

@@ -1,4 +1,4 @@
-// The game's window, with an OpenGL ES context that is current for as long as it lives.
+// The game's window, with an OpenGL ES context that is current from when it is opened.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +14,8 @@ public:
     /// Without a size it is as large as suits the display. Throws a std::runtime_error when there is no display.
     explicit Window(std::optional<Int2> size);
 
+    /// Takes a while, for the graphics driver to start. Until then it only has a size.
+    void Open();
     void SetIcon(const Sprite& sprite, Rasteriser& rasteriser) const;
 
     /// SDL places the mouse and the input method in points, of which a dense display has fewer than pixels.
@@ -34,6 +36,7 @@ private:
     };
 
     Video _video;
+    Int2 _firstSize;
     Owned<SDL_Window, SDL_DestroyWindow> _window;
     Owned<void, SDL_GL_DeleteContext> _context;
 };

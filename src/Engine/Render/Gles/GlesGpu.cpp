@@ -118,8 +118,9 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
 Bitmap GlesGpu::ReadScreen(Int2 size) {
     Bitmap screen;
     screen.Reset(size);
-    for (int y = 0; y < size.y; ++y)
+    for (int y = 0; y < size.y; ++y) {
         glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &screen.At(0, y));
+    }
     return screen;
 }
 

@@ -14,7 +14,7 @@ BackgroundRasteriser::BackgroundRasteriser(Rasteriser& direct) : _direct(direct)
 bool BackgroundRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
     const auto [result, isNew] = _results.try_emplace({&sprite, into.size.x, into.size.y});
     if (isNew) result->second = Start(sprite, imprint, into.size);
-    if (result->second.wait_for(Milliseconds::zero()) != std::future_status::ready) return false;
+    if (isNew || result->second.wait_for(Milliseconds::zero()) != std::future_status::ready) return false;
     into = _results.extract(result).mapped().get();
     return true;
 }
