@@ -10,6 +10,7 @@ struct Hud {
     Node& heartCounter;
     /// The picture in the counter, where earned hearts fly to.
     Node& heartIcon;
+    Node& pauseButton;
 };
 
 Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause);

@@ -12,6 +12,7 @@
 #include "Game/Screens.h"
 #include "Game/ShopRoom.h"
 #include "Game/Style.h"
+#include "Game/Tutorial.h"
 
 namespace Zarnel2::Game {
 namespace {
@@ -41,11 +42,12 @@ void Build(Node& root, const SceneOptions& options) {
     const Hud hud = BuildHud(screen.hud, shell, screens.pause);
     const CustomerTemplates customers = LoadCustomerTemplates();
     auto& queue = BuildQueue(screen.queue, screen.flights, rules, customers);
-    BuildBench(screen.bench, rules, customers, queue);
+    auto& bench = BuildBench(screen.bench, rules, customers, queue);
     queue.heartFlight.heartCounterTarget = hud.heartIcon;
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     queue.candySource = counter.candyTray;
     BuildMusic(root);
+    BuildTutorial(screen.tutorial, {rules.flow, queue, bench, counter, hud.pauseButton});
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
 

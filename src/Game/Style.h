@@ -24,7 +24,6 @@ constexpr TextStyle Paragraph(float fontSize, TextAlign align = TextAlign::Centr
 namespace Layer {
 inline constexpr int Hud = 32100;
 inline constexpr int Flights = 32150;
-inline constexpr int Hint = 32200;
 inline constexpr int ZoomedWall = 32300;
 inline constexpr int Celebration = 32400;
 inline constexpr int TutorialOverlay = 33000;

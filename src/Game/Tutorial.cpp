@@ -29,6 +29,7 @@ UI::TutorialFocusMask& AddOverlay(Node& parent) {
 
     auto& mask = overlay.Add<UI::TutorialFocusMask>();
     mask.overlayColor = Color::Rgb(0x24120C).WithAlpha(0.7f);
+    mask.radiusScaleFromTarget = 1.15f;
     mask.targetCanvasSortOrderWhenRaised = Layer::TutorialTarget;
     mask.circleHighlightImage = AddImage(overlay, "Ring", "ui/ring");
     mask.handPointer = AddImage(overlay, "Hand", "ui/hand");

@@ -45,36 +45,48 @@ Move NextTopping(const Order& order, const CupAssemblyState&) {
     return order.RequiredToppings.empty() ? Move{} : Move{order.RequiredToppings.front(), "CupLeft"};
 }
 
+/// For a customer: a hand from above would lie on their order.
+Node& AddHandBeside(Node& ring) {
+    constexpr Vec2 RightEdge{1, 0.5f};
+    const Placement beside{.position = {60, 0}, .anchorMin = RightEdge, .anchorMax = RightEdge};
+    Node& hand = AddImage(ring, "Hand", "ui/hand", beside).GetNode();
+    hand.rotation = -90;
+    hand.SetActive(false);
+    return hand;
+}
+
 class RowWriter {
 public:
-    RowWriter(UI::TutorialFocusMask& mask, const TutorialSubjects& subjects) : _overlay(mask.GetNode()), _s(subjects) {}
+    RowWriter(UI::TutorialFocusMask& mask, const TutorialSubjects& subjects)
+        : _overlay(mask.GetNode()),
+          _subjects(subjects),
+          _handBesideRing(AddHandBeside(mask.circleHighlightImage->GetNode())) {}
 
     /// The hole is over the front customer, who takes the tap, as does their bubble.
     Row TapCustomer() const {
-        return {.ShowHand = true,
-                .ExtraTextOffsetYPixels = 40,
-                .KeptTouchable = {OfFirstCustomer("SelectButton"), OfFirstCustomer("OrderBubble")}};
+        return {.ExtraTextOffsetYPixels = TextWithoutHandAt(AboveTheOrders),
+                .KeptLit = {OfFirstCustomer("OrderBubble/Content")},
+                .KeptTouchable = {OfFirstCustomer("SelectButton"), OfFirstCustomer("OrderBubble")},
+                .Illustration = _handBesideRing};
     }
 
-    /// No hand here: it would lie on the words that this is about.
     Row ReadFlavor() const {
         Row row = TapCustomer();
-        row.ShowHand = false;
-        row.ExtraTextOffsetYPixels = TextWithoutHandAt(AboveTheOrders);
         row.DismissOnAnyTap = true;
-        row.KeptLit = {OfFirstCustomer("OrderBubble"), Always(_s.counter.trays.seasonings)};
+        row.KeptLit.push_back(Always(_subjects.counter.trays.seasonings));
         return row;
     }
 
+    /// The ring hangs low, so as not to cross a customer's face.
     Row AboutTheCup() const {
-        Row row = OnTheCup(AboveTheOrders);
+        Row row = OnTheCup(AddNode(_overlay, "CupFocus", At(540, 1384)), 274, AboveTheOrders);
         row.DismissOnAnyTap = true;
         return row;
     }
 
-    /// The hole is over the cup, not the tray, so that the text stays up until the move has been made.
+    /// The hole lies behind the cup, not over the tray, so that the text stays up until the move has been made.
     Row Drag(Node& tray, NextMove next, float textFoot) const {
-        Row row = OnTheCup(textFoot);
+        Row row = OnTheCup(_subjects.counter.cup.root, 140, textFoot);
         row.KeptLit.push_back(Always(tray));
         row.KeptTouchable = Trays();
         row.Illustration = AddDemonstration(tray, next);
@@ -94,7 +106,7 @@ public:
     }
 
     Row GiveCandy() const {
-        const Locator tray = Always(_s.counter.candyTray);
+        const Locator tray = Always(_subjects.counter.candyTray);
         return {.FocusTarget = tray,
                 .HoleRadiusPixels = 160,
                 .ShowHand = true,
@@ -115,9 +127,9 @@ public:
     }
 
 private:
-    Row OnTheCup(float textFoot) const {
-        return {.FocusTarget = Always(_cupFocus),
-                .HoleRadiusPixels = 228,
+    Row OnTheCup(Node& focus, float radius, float textFoot) const {
+        return {.FocusTarget = Always(focus),
+                .HoleRadiusPixels = radius,
                 .BringCupCanvasAboveOverlay = true,
                 .ExtraTextOffsetYPixels = TextWithoutHandAt(textFoot),
                 .KeptLit = {ServedBubble()}};
@@ -125,18 +137,18 @@ private:
 
     /// Without a hand, a text is measured from the cup's top edge.
     float TextWithoutHandAt(float foot) const {
-        const Node& cup = _s.counter.cup.root;
+        const Node& cup = _subjects.counter.cup.root;
         return At(0, foot).position.y - (cup.position.y + cup.size.y / 2) - UI::LayoutPixels::TextAboveCupWhenNoHand;
     }
 
     /// All of them, so that a slip can be put right. Those that are not yet of use lock themselves.
     std::vector<Locator> Trays() const {
-        const Game::Trays& trays = _s.counter.trays;
+        const Game::Trays& trays = _subjects.counter.trays;
         return {Always(trays.noodles), Always(trays.seasonings), Always(trays.toppings), Always(trays.wrappers)};
     }
 
     Locator OfFirstCustomer(std::string_view part) const {
-        return [&queue = _s.queue, part]() -> Ref<Node> {
+        return [&queue = _subjects.queue, part]() -> Ref<Node> {
             const Ref<Node> slot = queue.GetSlotRect(0);
             return slot ? slot->Find(part) : nullptr;
         };
@@ -151,25 +163,27 @@ private:
     }
 
     Locator ServedBubble() const {
-        return [queue = _s.queue.queueContainer, bench = _s.bench.benchContainer] {
+        return [queue = _subjects.queue.queueContainer, bench = _subjects.bench.benchContainer] {
             const Ref<Node> inQueue = FirstActive(*queue, &UI::CustomerView::bubbleHighlight);
             return inQueue ? inQueue : FirstActive(*bench, &UI::CustomerView::bubbleHighlight);
         };
     }
 
     Locator FirstBenchBubble() const {
-        return [bench = _s.bench.benchContainer] { return FirstActive(*bench, &UI::CustomerView::orderBubbleRoot); };
+        return [bench = _subjects.bench.benchContainer] {
+            return FirstActive(*bench, &UI::CustomerView::orderBubbleRoot);
+        };
     }
 
     Locator MatchingServeButton() const {
-        return [&flow = _s.flow, &buttons = _s.counter.availability]() -> Ref<Node> {
+        return [&flow = _subjects.flow, &buttons = _subjects.counter.availability]() -> Ref<Node> {
             const bool toGo = flow.ActiveOrder() && flow.ActiveOrder()->ServiceType == Domain::ServiceType::SealGo;
             return (toGo ? buttons.commitSealGoButton : buttons.commitEatInButton)->GetNode();
         };
     }
 
     Node& AddDemonstration(Node& tray, NextMove next) const {
-        const auto locate = [&flow = _s.flow, next](Node& within, std::string_view Move::*name) -> Locator {
+        const auto locate = [&flow = _subjects.flow, next](Node& within, std::string_view Move::*name) -> Locator {
             return [&flow, &within, next, name]() -> Ref<Node> {
                 return flow.ActiveOrder() ? within.Find(next(*flow.ActiveOrder(), flow.Cup()).*name) : nullptr;
             };
@@ -179,7 +193,7 @@ private:
         finger.SetActive(false);
         auto& demonstration = finger.Add<UI::DragDemonstration>();
         demonstration.from = locate(tray, &Move::ingredient);
-        demonstration.to = locate(_s.counter.cup.root, &Move::place);
+        demonstration.to = locate(_subjects.counter.cup.root, &Move::place);
         demonstration.carried = AddImage(finger, "Carried", "", Centred().Sized(124, 124));
         demonstration.carried->preserveAspect = true;
         AddImage(finger, "Hand", "ui/hand", Offset(0, 96));
@@ -187,9 +201,8 @@ private:
     }
 
     Node& _overlay;
-    const TutorialSubjects& _s;
-    /// High enough that the hole, where a press closes the popup, stays clear of the trays.
-    Node& _cupFocus = AddNode(_overlay, "CupFocus", At(540, 1280));
+    const TutorialSubjects& _subjects;
+    Node& _handBesideRing;
 };
 
 }  // namespace
