@@ -3,14 +3,15 @@
 #include "Domain/MemoryWallState.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Preferences.h"
-#include "Runtime/Save/TutorialStepStore.h"
+#include "Runtime/Tutorial/TutorialController.h"
 
 namespace Zarnel2::Runtime::EraseProgressHelper {
 
 constexpr std::string_view PrefFirstCustomerEverSelected = "zarn_first_customer_ever_selected";
 
 void ClearAuxiliaryPreferences() {
-    TutorialStepStore::DebugResetAllTutorialSteps();
+    TutorialController::DebugResetAllTutorialSteps();
+    if (const auto tutorial = Scene::Find<TutorialController>()) tutorial->ResetRuntimeStateAfterErase();
     Domain::MemoryWallState().Reset();
     Preferences::DeleteKey(PrefFirstCustomerEverSelected);
     Preferences::Save();

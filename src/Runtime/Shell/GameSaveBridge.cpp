@@ -6,6 +6,7 @@
 #include "Runtime/Flow/OrderFlowController.h"
 #include "Runtime/Save/GameSaveService.h"
 #include "Runtime/Shell/EraseProgressHelper.h"
+#include "Runtime/Tutorial/TutorialController.h"
 
 namespace Zarnel2::Runtime {
 
@@ -120,6 +121,7 @@ void GameSaveBridge::EraseProgressAndRestart(Ref<ErasableMemoryWall> memoryWall)
     ReadFromFlowAndSave();
     if (memoryWall) memoryWall->ReloadAfterEraseProgress();
     RaiseShopDisplayChanged();
+    if (const auto tutorial = Scene::Find<TutorialController>()) tutorial->ScheduleTutorialRefreshAfterErase();
 }
 
 }  // namespace Zarnel2::Runtime
