@@ -137,6 +137,11 @@ TEST(Queue, ItsLengthFollowsTheLevelAndEvenFiveBubblesFitSideBySide) {
             EXPECT_GE(bubble.min.x, std::exchange(edge, bubble.max.x));
         }
         EXPECT_LE(edge, StageSize.x / 2);
+
+        Pick(shop, 0);
+        shop.Wait(1.5s);
+        const Node& picked = *Customer(0).view->BubbleRoot()->Get<UI::OrderBubbleZoom>()->zoomContent;
+        EXPECT_GT(picked.ToWorld().Scale(), 0.99f);
     }
 }
 
