@@ -25,6 +25,7 @@ void BuildSeats(Node& area, Runtime::BenchSettings& bench) {
     bench.benchContainer = AddNode(area, "BenchSeats");
     bench.seatStartPosition = At(738, 470).position;
     bench.seatSpacing = {0, -160};
+    bench.walkInOffsetX = 76;
     // One above the other, in the gap between the sign and the queue's bubbles.
     bench.bubbleOffsets = {{-314, 44}, {-314, -20}};
     bench.bubbleContentOffsetAtMachine =
@@ -36,8 +37,8 @@ void BuildSeats(Node& area, Runtime::BenchSettings& bench) {
 Runtime::VendingCustomersController& BuildBench(Node& area, const Rules& rules, const CustomerTemplates& customers,
                                                 Runtime::QueueCustomersController& queue) {
     auto& bench = area.Add<Runtime::VendingCustomersController>();
-    BuildVendingMachine(area, bench);
     BuildSeats(area, bench);
+    BuildVendingMachine(area, bench);  // in front, so that customers step out from behind it
     bench.flow = rules.flow;
     bench.config = rules.config;
     bench.catalog = customers.characters;

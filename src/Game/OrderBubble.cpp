@@ -124,7 +124,7 @@ void BuildOrderBubble(UI::CustomerView& view, Speaker speaker,
     Node& content = AddSpeechArea(root, "Content", OrderBubbleSize, speaker);
     auto& zoom = root.Add<UI::OrderBubbleZoom>();
     zoom.zoomContent = content;
-    zoom.clickZoomScale = 1.2f;  // any more would cover its neighbours' orders
+    zoom.clickZoomScale = 1.12f;  // any more would cover the patience of the customer above
 
     auto& bubble = root.Add<UI::OrderBubbleView>();
     bubble.seasoningMaterials = SeasoningPills(*ingredients);
