@@ -18,8 +18,9 @@ using Domain::Side;
 using Runtime::OrderFlowController;
 
 constexpr Vec2 CupSize{420, 320};
-/// How far outside the cup a drop still counts. The trays lie over its foot.
+/// How far outside the cup a drop still counts. Below, it stops short of the trays, where an item is put back.
 constexpr float NearMiss = 80;
+constexpr float NearMissBelow = 12;
 constexpr float MouthY = 68;
 constexpr int SteamFrames = 12;
 
@@ -80,7 +81,8 @@ Zone& AddZone(Node& area, OrderFlowController& flow) {
 void AddTouchArea(Node& root, const Half& half, OrderFlowController& flow) {
     const Vec2 size{CupSize.x / 2, CupSize.y};
     Node& area = AddHitArea(root, "Cup" + half.name, half.Mirrored(size.x / 2, 0).Sized(size.x, size.y));
-    const Placement around = half.Mirrored(NearMiss / 2, 0).Sized(size.x + NearMiss, size.y + 2 * NearMiss);
+    const Placement around = half.Mirrored(NearMiss / 2, (NearMiss - NearMissBelow) / 2)
+                                 .Sized(size.x + NearMiss, size.y + NearMiss + NearMissBelow);
     AddHitArea(area, "Margin", around).Add<UI::DropMargin>();
     AddZone<UI::UINoodleDropZone>(area, flow).side = half.side;
     AddZone<UI::UISeasoningDropZone>(area, flow).side = half.side;
