@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 HelpSize{1020, 1780};
 constexpr float ColumnWidth = 900;
 constexpr float HeadingHeight = 54;
-constexpr float PairHeight = 66;
+constexpr float PairHeight = 76;
 constexpr Color HeadingColor = Color::Rgb(0xB23F2E);
 
 struct Topic {
@@ -20,12 +20,12 @@ struct Topic {
 };
 
 constexpr Topic Topics[] = {
-    {"order", "ingredients/noodle_ramen_icon", 225},
-    {"patience", "customers/cat_receipt_sad", 130},
-    {"hearts", "ui/heart", 130},
-    {"candy", "counter/candy", 100},
-    {"bench", "shop/vending_machine", 130},
-    {"emotions", "customers/rabbit_idle_happy", 60},
+    {"order", "ingredients/noodle_ramen_icon", 215},
+    {"patience", "customers/cat_receipt_sad", 142},
+    {"hearts", "ui/heart", 142},
+    {"candy", "counter/candy", 110},
+    {"bench", "shop/vending_machine", 142},
+    {"emotions", "customers/rabbit_idle_happy", 72},
 };
 
 struct Feeling {
@@ -60,12 +60,12 @@ float AddTopic(Node& panel, const Topic& topic, float top) {
 
 void AddFeeling(Node& panel, const Feeling& feeling, const Placement& placement) {
     Node& pair = AddNode(panel, "Feeling", placement);
-    AddText(pair, "Word", feeling.key, OneLine(32), Offset(-135, 0).Sized(170, PairHeight)).style.align =
+    AddText(pair, "Word", feeling.key, OneLine(32), Offset(-140, 0).Sized(170, PairHeight)).style.align =
         TextAlign::Right;
-    AddText(pair, "Equals", "", OneLine(32), Offset(-28, 0).Sized(30, PairHeight)).SetText("=");
+    AddText(pair, "Equals", "", OneLine(32), Offset(-33, 0).Sized(30, PairHeight)).SetText("=");
     AddImage(pair, "Packet", fmt::format("ingredients/{}_icon", feeling.seasoning), Offset(18, 0).Sized(64, 64));
     AddText(pair, "Seasoning", fmt::format("{}_name", feeling.seasoning), Paragraph(32, TextAlign::Left),
-            Offset(135, 0).Sized(165, PairHeight));
+            Offset(142, 0).Sized(165, PairHeight));
 }
 
 }  // namespace
