@@ -1,5 +1,6 @@
 #include "Support/Shop.h"
 
+#include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Save/GameSaveService.h"
 #include "Runtime/Save/SaveJson.h"
 
@@ -51,6 +52,19 @@ void Shop::EnterPlay() {
 void Shop::LeaveForMenu() {
     Tap("PauseButton");
     Tap("MenuButton");
+}
+
+int Shop::TimesReported(std::string_view analyticsEvent) const {
+    const std::vector<std::string> events = analytics.EventNames();
+    return static_cast<int>(std::count(events.begin(), events.end(), analyticsEvent));
+}
+
+void Shop::TakeAnyOrder() {
+    const auto& queue = The<Runtime::QueueCustomersController>();
+    const auto next = [&] { return queue.Line().Find([](const auto& it) { return it.IsWaiting() && it.order; }); };
+    WaitUntil([&] { return next() && !queue.IsBlockingCustomerSelection(); });
+    Tap(next()->GetNode().name + "/SelectButton");
+    TakenOrder();
 }
 
 void Shop::Assemble(const Domain::Order& order) {

@@ -40,6 +40,10 @@ public:
     static int Hearts() { return Flow().Hearts().Hearts(); }
     static int Level() { return Flow().CurrentLevel(); }
 
+    int TimesReported(std::string_view analyticsEvent) const;
+
+    /// Taps the first customer in the queue who has an order, as soon as one can be picked.
+    void TakeAnyOrder();
     /// Drags the ingredients of `order` onto the cup.
     void Assemble(const Domain::Order& order);
     void Commit(Domain::ServiceType service);

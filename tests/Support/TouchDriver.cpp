@@ -1,5 +1,7 @@
 #include "Support/TouchDriver.h"
 
+#include "Engine/Canvas/Label.h"
+
 namespace Zarnel2::Testing {
 
 Node* TouchDriver::TryFind(std::string_view path) {
@@ -45,6 +47,10 @@ Vec2 TouchDriver::PointOn(std::string_view path) {
 
 std::string TouchDriver::PathOf(const Node& node) {
     return node.Parent() ? PathOf(*node.Parent()) + '/' + node.name : "";
+}
+
+std::string TouchDriver::TextOf(std::string_view path) {
+    return Find(path).GetInChildren<Label>()->Text();
 }
 
 void TouchDriver::Wait(Seconds time) {

@@ -27,6 +27,8 @@ public:
     static std::optional<Vec2> ReachablePoint(const Node& node);
     static Vec2 PointOn(std::string_view path);
     static std::string PathOf(const Node& node);
+    /// Of the first label on the node or below it.
+    static std::string TextOf(std::string_view path);
 
     void Wait(Seconds time);
     void WaitUntil(const std::function<bool()>& condition, Seconds limit = 30s);

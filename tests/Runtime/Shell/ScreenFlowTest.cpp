@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Customers/VendingCustomersController.h"
 #include "Runtime/Shell/GameBootstrap.h"
 #include "Support/Shop.h"

@@ -9,10 +9,6 @@
 namespace Zarnel2::Testing {
 namespace {
 
-std::string TextOf(std::string_view path) {
-    return TouchDriver::Find(path).GetInChildren<Label>()->Text();
-}
-
 TEST(Language, TheGameStartsInTheStoredLanguageElseTheDevicesElseEnglish) {
     const struct {
         std::string stored, device, expected;
@@ -40,15 +36,15 @@ TEST(Language, AChoiceOnTheMenuShowsAtOnceAndOnTheNextRun) {
     game.Tap("Language_ja");
     const auto& japanese = Localization::FindLocale("ja")->texts;
     const std::string start = japanese.at("button_start");
-    EXPECT_EQ(TextOf("LanguageScreen/BackButton"), japanese.at("button_back"));
+    EXPECT_EQ(game.TextOf("LanguageScreen/BackButton"), japanese.at("button_back"));
     EXPECT_EQ(game.Find("Language_ja").Get<Image>()->sprite->name, "ui/button_selected");
     EXPECT_EQ(game.Find("Language_en").Get<Image>()->sprite->name, "ui/button_plain");
     game.Tap("LanguageScreen/BackButton");
     EXPECT_FALSE(game.IsShown("LanguageScreen"));
-    EXPECT_EQ(TextOf("StartButton"), start);
+    EXPECT_EQ(game.TextOf("StartButton"), start);
 
     game.Start(Game::ShippedScene());
-    EXPECT_EQ(TextOf("StartButton"), start);
+    EXPECT_EQ(game.TextOf("StartButton"), start);
 }
 
 TEST(Language, TheDropdownShowsTheStoredChoiceAndStoresANewOne) {
@@ -64,7 +60,7 @@ TEST(Language, TheDropdownShowsTheStoredChoiceAndStoresANewOne) {
         node.Add<UI::LanguageDropdown>();
     });
     game.Step();
-    EXPECT_EQ(TextOf("Dropdown"), Localization::FindLocale("ko")->name);
+    EXPECT_EQ(game.TextOf("Dropdown"), Localization::FindLocale("ko")->name);
 
     game.Tap("Dropdown");
     game.Tap("Option1");
