@@ -22,7 +22,7 @@ TEST(ScreenFlow, NothingOfPlayRunsOrIsSavedBeforeTheShopIsShown) {
     EXPECT_TRUE(shop.IsShown("LoadingScreen"));
     EXPECT_FALSE(shop.IsShown("MainScreen") || shop.IsShown("GameScreen"));
     EXPECT_EQ(shop.storage.stored.at("zarn_save"), stored.at("zarn_save"));
-    EXPECT_EQ(shop.audio.started.back(), "button_click");
+    EXPECT_EQ(std::count(shop.audio.started.begin(), shop.audio.started.end(), "button_click"), 1);
 
     shop.Wait(0.3s);
     EXPECT_TRUE(shop.IsShown("GameScreen"));
