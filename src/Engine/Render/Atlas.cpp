@@ -1,5 +1,8 @@
 #include "Engine/Render/Atlas.h"
 
+#include <optional>
+#include <utility>
+
 #include <stb/stb_rect_pack.h>
 
 namespace Zarnel2::inline Engine {
@@ -26,15 +29,17 @@ Atlas::Atlas(int side) : _pageSide(side / 2), _packer(std::make_unique<Packer>(_
 
 Atlas::~Atlas() = default;
 
+// One large picture can turn a page that is half empty, so the page before stays open to smaller ones.
 Atlas::Place Atlas::Allocate(Int2 size) {
-    std::optional<Int2> corner = _packer->Pack(size);
-    if (!corner) {
-        ++_page;
-        _packer = std::make_unique<Packer>(_pageSide);
-        corner = _packer->Pack(size);
-    }
-    const Int2 quarter{_page % 2, _page / 2 % 2};
-    return {quarter * _pageSide + corner.value(), _page};
+    if (const auto corner = _previousPacker ? _previousPacker->Pack(size) : std::nullopt) return On(_page - 1, *corner);
+    if (const auto corner = _packer->Pack(size)) return On(_page, *corner);
+    _previousPacker = std::exchange(_packer, std::make_unique<Packer>(_pageSide));
+    return On(++_page, _packer->Pack(size).value());
+}
+
+Atlas::Place Atlas::On(int page, Int2 corner) const {
+    const Int2 quarter{page % 2, page / 2 % 2};
+    return {quarter * _pageSide + corner, page};
 }
 
 }  // namespace Zarnel2::inline Engine

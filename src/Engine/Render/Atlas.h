@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Engine/Render/Bitmap.h"
 
@@ -34,9 +33,11 @@ public:
 private:
     class Packer;
 
+    Place On(int page, Int2 corner) const;
+
     int _pageSide;
     int _page = 0;
-    std::unique_ptr<Packer> _packer;
+    std::unique_ptr<Packer> _packer, _previousPacker;
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -44,7 +44,7 @@ Atlas::Place PictureCache::PlaceFor(const Subject& subject, Vec2 extent) {
     if (old && old->extent == extent && !_atlas.IsDoomed(old->place)) return old->place;
     const int pageBefore = _atlas.CurrentPage();
     const Atlas::Place place = _atlas.Allocate(_scratch.size);
-    if (place.page != pageBefore) ForgetLost();
+    if (_atlas.CurrentPage() != pageBefore) ForgetLost();
     return place;
 }
 

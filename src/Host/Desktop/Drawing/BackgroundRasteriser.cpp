@@ -1,11 +1,25 @@
 #include "Host/Desktop/Drawing/BackgroundRasteriser.h"
 
+#include <pthread.h>
+
 namespace Zarnel2::Desktop {
+namespace {
+
+/// Otherwise a worker that is woken may take the processor from the very thread that gave it the job.
+void YieldToOtherThreads() {
+#ifdef SCHED_BATCH
+    const sched_param priority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &priority);
+#endif
+}
+
+}  // namespace
 
 BackgroundRasteriser::BackgroundRasteriser(Rasteriser& direct) : _direct(direct) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     while (_workers.size() < count) {
         _workers.emplace_back([this](const std::stop_token& stop) {
+            YieldToOtherThreads();
             while (std::optional<Job> job = NextJob(stop)) (*job)();
         });
     }
