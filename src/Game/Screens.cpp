@@ -15,7 +15,7 @@ void BuildFinishedPopup(Node& gameScreen, const Shell& shell) {
     AddImage(card.panel, "Picture", "title/finished", Offset(0, 275));
 
     auto& popup = AddClicking<UI::GameFinishedPopupController>(card.screen, shell);
-    popup.messageText = AddText(card.panel, "Message", "", Paragraph(42), Offset(0, -95).Sized(720, 240));
+    popup.messageText = AddText(card.panel, "Message", "", Paragraph(40), Offset(0, -92).Sized(740, 190));
     popup.continueButton = AddLabelledButton(card.panel, "ContinueButton", {"primary", "", "home"}, CardRow(4));
     popup.replayButton = AddLabelledButton(card.panel, "ReplayButton", {"secondary", "", "restart"}, CardRow(5));
     popup.flow = shell.flow;

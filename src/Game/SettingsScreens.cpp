@@ -25,8 +25,8 @@ Toggle& BuildSoundSwitch(Node& panel, const Placement& placement) {
 void BuildEraseConfirmation(Node& parent, UI::SettingsScreenController& settings) {
     const Card card = AddCard(parent, "EraseConfirmation", "erase_title", {940, 620});
     card.screen.SetActive(false);
+    card.panel.position.y += 50;  // lifts its buttons clear of the one that opened it: a double tap erases nothing
     AddText(card.panel, "Message", "erase_message", Paragraph(42), Offset(0, 60).Sized(800, 290));
-    // Both lie clear of the button that opened them, so that a double tap erases nothing.
     settings.eraseCancelButton = AddLabelledButton(
         card.panel, "EraseCancelButton", {"secondary", "button_erase_cancel"}, Offset(-210, -180).Sized(390, 130));
     settings.eraseConfirmButton = AddLabelledButton(

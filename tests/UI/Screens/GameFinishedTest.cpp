@@ -18,6 +18,8 @@ TEST(GameFinished, WinningTheLastLevelShowsItOnEveryEntryUntilAReplay) {
     shop.Tap("ContinueButton");
 
     shop.EnterPlay();
+    shop.Wait(100s);
+    EXPECT_EQ(shop.Hearts(), LastTarget) << "a customer stayed behind, and gave up";
     shop.Tap("ReplayButton");
     EXPECT_FALSE(shop.IsShown("FinishedPopup"));
     EXPECT_EQ(shop.StoredRecord().currentLevel, LastLevel);
