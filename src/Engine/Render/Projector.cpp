@@ -64,7 +64,6 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
     std::swap(_keys, _lastKeys);
     std::sort(_lastKeys.begin(), _lastKeys.end());
     _keys.clear();
-    _keys.reserve(_lastKeys.capacity());
     _shapes.clear();
 
     const float scale = list.viewport.PixelsPerUnit();
@@ -73,6 +72,7 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
         const std::optional<Shape> shape = ShapeOf(item, worldToScreen);
         if (shape && IsOnScreen(*shape, list.viewport.pixels)) Compare(_shapes.emplace_back(*shape));
     }
+    _lastKeys.reserve(_keys.capacity());  // now, so that the next frame has no need to
     return _shapes;
 }
 

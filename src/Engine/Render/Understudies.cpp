@@ -13,11 +13,11 @@ bool IsSamePlace(const Rect& a, const Rect& b) {
 void Understudies::BeginFrame() {
     std::swap(_current, _last);
     _current.clear();
-    _current.reserve(_last.capacity());
 }
 
 void Understudies::Note(const Shape& shape, const Picture& picture) {
     _current.push_back({shape.subject.Id(), shape.Bounds(), picture});
+    _last.reserve(_current.capacity());  // now, so that the next frame has no need to
 }
 
 const Picture* Understudies::StandIn(const Shape& shape, std::span<const Shape> frame, const Atlas& atlas) {

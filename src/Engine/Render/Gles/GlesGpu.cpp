@@ -62,6 +62,7 @@ GLuint BuildProgram() {
 void Describe(GLuint program, const char* attribute, GLint count, GLenum type, std::size_t offset) {
     const auto location = static_cast<GLuint>(glGetAttribLocation(program, attribute));
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into its buffer as a pointer
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
