@@ -1,6 +1,7 @@
 # How every target is compiled and linked.
 
 option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZARNEL_FUZZ "Build the fuzzers, and everything for them; needs clang" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
@@ -11,6 +12,11 @@ if(ZARNEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ZARNEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fno-sanitize=function)  # with it, clang 14 cannot assemble a coroutine
 endif()
 
 find_program(CCACHE ccache)
