@@ -36,7 +36,7 @@ void BuildLantern(Node& room) {
 void BuildDecorations(Node& room) {
     BuildLantern(room);
     AddTiledImage(room, "Curtain", "shop/curtain", {{0, -55}, Vec2{0, 110}, {0, 1}, {1, 1}});
-    AddImage(room, "MenuTags", "shop/menu_tags", At(400, 344));
+    AddImage(room, "MenuTags", "shop/menu_tags", At(425, 366));
     AddImage(room, "Rug", "shop/rug", At(425, 640));
     AddImage(room, "SideTable", "shop/side_table", At(125, 500));
     AddImage(room, "Plant", "shop/plant", At(112, 664));
