@@ -59,7 +59,7 @@ Vec2 RoughRuler::Measure(const TextBlock& block) {
 void HeadlessHost::Start(Scene::Builder builder) {
     Quit();
     const auto record = [this](LogLevel, std::string_view line) { log.emplace_back(line); };
-    const Platform platform{assets, *preferenceStorage, analytics, *audioDevice, *textRuler, keyboard, record};
+    const Platform platform{assets, *preferenceStorage, *analyticsSink, *audioDevice, *textRuler, keyboard, record};
     _app = std::make_unique<App>(platform, options);
     _app->Load(std::move(builder));
 }
@@ -72,7 +72,9 @@ void HeadlessHost::Quit() {
 
 void HeadlessHost::Step(float seconds) {
     audio.now += seconds;
+    BeforeFrame.Raise();
     _drawn = &_app->Frame(seconds);
+    AfterFrame.Raise();
 }
 
 bool HeadlessHost::Logged(std::string_view fragment) const {

@@ -85,8 +85,12 @@ public:
     AppOptions options{.seed = 1};
     // Point these elsewhere before `Start` to run on the real thing.
     PreferenceStorage* preferenceStorage = &storage;
+    AnalyticsSink* analyticsSink = &analytics;
     AudioDevice* audioDevice = &audio;
     TextRuler* textRuler = &ruler;
+
+    /// Around every frame, whoever steps it.
+    Event<> BeforeFrame, AfterFrame;
 
     /// Quits the App that is running, if any, and starts a new one. No frame has run when it returns.
     void Start(Scene::Builder builder = [](Node&) {});
