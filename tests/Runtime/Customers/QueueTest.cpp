@@ -162,6 +162,27 @@ TEST(Queue, TheFirstLevelBringsItsTwoTutorialCustomersAndAnnouncesEach) {
     EXPECT_EQ(shop.Hearts(), 1) << "losing a tutorial customer costs nothing";
 }
 
+TEST(Queue, TheFlavourLessonComesUntilItsCustomerHasLeft) {
+    Shop shop = Shop::AtLevel(4, 0, [](Shop& it) { it.storage.stored.erase("zarn_tutorial_step_4"); });
+    EXPECT_TRUE(Queue().HasL4FlavorTutorialFirstSlotReady());
+    RunOutOfPatience(0);
+    shop.Step();
+    Queue().RegenerateAllOrders();
+    EXPECT_FALSE(Queue().HasTutorialStepInQueue(4));
+}
+
+TEST(Queue, NoTwoCustomersShareAFaceOrWantCandyAtOnce) {
+    Shop shop = Shop::AtLevel(6);
+    int withCandy = 0;
+    for (int fill = 0; fill < 100; ++fill) {
+        Queue().RegenerateAllOrders();
+        ASSERT_EQ(Queue().GetUsedCharacterIds().size(), 3u);
+        ASSERT_GE(Queue().GetSlotCountWithOrder(), 2);
+        withCandy += Queue().HasCandyEligibleCustomer();
+    }
+    EXPECT_NEAR(withCandy, 49, 15);  // one in five, three times over
+}
+
 TEST(Queue, ACoinCostsNoPatienceUntilItTurnsIntoAReceipt) {
     Shop shop = Shop::AtLevel(100);
     RefillWithOrdersOnly(shop);
