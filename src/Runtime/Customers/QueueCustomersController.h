@@ -2,8 +2,8 @@
 // flow's events; the work is done by the parts behind it. What the scene sets on it is in QueueSettings.
 #pragma once
 
-#include "Runtime/Customers/QueueLevelExit.h"
-#include "Runtime/Customers/QueueSequences.h"
+#include "Runtime/Customers/Queue/QueueLevelExit.h"
+#include "Runtime/Customers/Queue/QueueSequences.h"
 
 namespace Zarnel2::Runtime {
 

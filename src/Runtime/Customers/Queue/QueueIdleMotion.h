@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Runtime/Customers/QueueLine.h"
+#include "Runtime/Customers/Queue/QueueLine.h"
 
 namespace Zarnel2::Runtime {
 

@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueSequences.h"
+#include "Runtime/Customers/Queue/QueueSequences.h"
 
 #include "Engine/Core/Waits.h"
 #include "Runtime/Save/TutorialStepStore.h"

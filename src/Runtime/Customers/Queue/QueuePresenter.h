@@ -1,7 +1,7 @@
 // Shows each customer's face, order, patience and selection on its view. It never moves or fades one.
 #pragma once
 
-#include "Runtime/Customers/QueueLayout.h"
+#include "Runtime/Customers/Queue/QueueLayout.h"
 
 namespace Zarnel2::Runtime {
 

@@ -1,7 +1,7 @@
 // What waiting does to the queue's customers: their patience runs down, and a coin turns into a receipt.
 #pragma once
 
-#include "Runtime/Customers/QueuePresenter.h"
+#include "Runtime/Customers/Queue/QueuePresenter.h"
 
 namespace Zarnel2::Runtime {
 

@@ -1,9 +1,9 @@
 // What the queue's sequences work on: its parts that take no time, in the order in which they need one another.
 #pragma once
 
-#include "Runtime/Customers/QueueIdleMotion.h"
-#include "Runtime/Customers/QueuePatience.h"
-#include "Runtime/Customers/QueueRoller.h"
+#include "Runtime/Customers/Queue/QueueIdleMotion.h"
+#include "Runtime/Customers/Queue/QueuePatience.h"
+#include "Runtime/Customers/Queue/QueueRoller.h"
 
 namespace Zarnel2::Runtime {
 

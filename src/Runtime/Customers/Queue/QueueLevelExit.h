@@ -1,7 +1,7 @@
 // The end of a level: once everything else has played out, queue and bench walk off together.
 #pragma once
 
-#include "Runtime/Customers/QueueTraffic.h"
+#include "Runtime/Customers/Queue/QueueTraffic.h"
 
 namespace Zarnel2::Runtime {
 

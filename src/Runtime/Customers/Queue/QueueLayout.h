@@ -1,7 +1,7 @@
 // Where each slot of the queue is, and how large its customer is drawn.
 #pragma once
 
-#include "Runtime/Customers/QueueLine.h"
+#include "Runtime/Customers/Queue/QueueLine.h"
 
 namespace Zarnel2::Runtime {
 

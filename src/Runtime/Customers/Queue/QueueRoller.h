@@ -2,7 +2,7 @@
 // order.
 #pragma once
 
-#include "Runtime/Customers/QueueLine.h"
+#include "Runtime/Customers/Queue/QueueLine.h"
 
 namespace Zarnel2::Runtime {
 

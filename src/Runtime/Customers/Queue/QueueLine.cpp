@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueLine.h"
+#include "Runtime/Customers/Queue/QueueLine.h"
 
 namespace Zarnel2::Runtime {
 

@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueTraffic.h"
+#include "Runtime/Customers/Queue/QueueTraffic.h"
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Waits.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueuePatience.h"
+#include "Runtime/Customers/Queue/QueuePatience.h"
 
 #include "Engine/Core/Random.h"
 

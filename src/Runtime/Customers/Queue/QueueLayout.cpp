@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueLayout.h"
+#include "Runtime/Customers/Queue/QueueLayout.h"
 
 #include <numeric>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Engine/Core/Guards.h"
-#include "Runtime/Customers/QueueCustomer.h"
-#include "Runtime/Customers/QueueSettings.h"
+#include "Runtime/Customers/Queue/QueueCustomer.h"
+#include "Runtime/Customers/Queue/QueueSettings.h"
 
 namespace Zarnel2::Runtime {
 

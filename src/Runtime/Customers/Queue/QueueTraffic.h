@@ -1,7 +1,7 @@
 // The comings and goings of the queue, on real time: filling it, growing it, and moving it up when someone leaves.
 #pragma once
 
-#include "Runtime/Customers/QueueParts.h"
+#include "Runtime/Customers/Queue/QueueParts.h"
 
 namespace Zarnel2::Runtime {
 

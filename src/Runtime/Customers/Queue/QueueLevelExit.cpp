@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueLevelExit.h"
+#include "Runtime/Customers/Queue/QueueLevelExit.h"
 
 #include "Engine/Core/Waits.h"
 

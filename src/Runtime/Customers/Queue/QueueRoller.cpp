@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueRoller.h"
+#include "Runtime/Customers/Queue/QueueRoller.h"
 
 #include "Engine/Core/Random.h"
 #include "Runtime/Save/TutorialStepStore.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueueIdleMotion.h"
+#include "Runtime/Customers/Queue/QueueIdleMotion.h"
 
 #include "Engine/Core/Random.h"
 

@@ -1,7 +1,7 @@
 // How a customer's visit ends, on real time: with thanks for a perfect cup, with a reaction, or with a candy.
 #pragma once
 
-#include "Runtime/Customers/QueueTraffic.h"
+#include "Runtime/Customers/Queue/QueueTraffic.h"
 
 namespace Zarnel2::Runtime {
 

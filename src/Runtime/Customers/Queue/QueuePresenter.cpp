@@ -1,4 +1,4 @@
-#include "Runtime/Customers/QueuePresenter.h"
+#include "Runtime/Customers/Queue/QueuePresenter.h"
 
 namespace Zarnel2::Runtime {
 
