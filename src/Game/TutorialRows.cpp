@@ -11,11 +11,13 @@ using Domain::CupAssemblyState;
 using Domain::Order;
 using UI::Always;
 using UI::Locator;
+using Part = Ref<Node> UI::CustomerView::*;
 using Row = UI::TutorialFocusStepSettings;
 
 // Where the foot of a text stands on the stage.
 constexpr float AboveTheOrders = 690;
 constexpr float AboveTheBench = 290;
+constexpr float AboveTheCup = 1172;
 
 /// One move that the order still needs: which ingredient, onto which part of the cup.
 struct Move {
@@ -95,10 +97,10 @@ public:
 
     Row Serve() const {
         Row row{.FocusTarget = MatchingServeButton(),
-                .HoleRadiusPixels = 180,
+                .HoleRadiusPixels = 160,
                 .ShowHand = true,
                 .BringCupCanvasAboveOverlay = true,
-                .ExtraTextOffsetYPixels = 352,
+                .ExtraTextOffsetYPixels = 372,
                 .KeptLit = {ServedBubble()},
                 .KeptTouchable = Trays()};
         row.KeptTouchable.push_back(MatchingServeButton());
@@ -108,7 +110,7 @@ public:
     Row GiveCandy() const {
         const Locator tray = Always(_subjects.counter.candyTray);
         return {.FocusTarget = tray,
-                .HoleRadiusPixels = 160,
+                .HoleRadiusPixels = 146,
                 .ShowHand = true,
                 .ExtraTextOffsetYPixels = -44,
                 .KeptLit = {OfFirstCustomer("SelectButton")},
@@ -118,11 +120,12 @@ public:
     /// It comes in the middle of an order, when a popup that any touch closes would go unread. So it stays until the
     /// bench is attended to or the order is served, and hinders nothing.
     Row MindTheBench() const {
-        return {.FocusTarget = Always(AddNode(_overlay, "BenchFocus", At(738, 560))),
-                .HoleRadiusPixels = 250,
+        return {.FocusTarget = OfFirstOnBench(&UI::CustomerView::figure),
+                .HoleRadiusPixels = 136,
                 .ExtraTextOffsetYPixels = TextWithoutHandAt(AboveTheBench),
                 .PresentationMode = UI::TutorialStepPresentationMode::TextOnlyWithMask,
-                .KeptLit = {FirstBenchBubble(), ServedBubble(), Always(AddNode(_overlay, "Worktop", Band(1190, 4000)))},
+                .KeptLit = {OfFirstOnBench(&UI::CustomerView::orderBubbleRoot), ServedBubble(),
+                            Always(AddNode(_overlay, "Worktop", Band(1190, 4000)))},
                 .KeptTouchable = {Always(_overlay)}};
     }
 
@@ -154,7 +157,7 @@ private:
         };
     }
 
-    static Ref<Node> FirstActive(const Node& customers, Ref<Node> UI::CustomerView::*part) {
+    static Ref<Node> FirstActive(const Node& customers, Part part) {
         for (const auto& customer : customers.Children()) {
             const Ref<UI::CustomerView> view = customer->Get<UI::CustomerView>();
             if (view && ((*view).*part)->IsActiveInHierarchy()) return (*view).*part;
@@ -169,10 +172,8 @@ private:
         };
     }
 
-    Locator FirstBenchBubble() const {
-        return [bench = _subjects.bench.benchContainer] {
-            return FirstActive(*bench, &UI::CustomerView::orderBubbleRoot);
-        };
+    Locator OfFirstOnBench(Part part) const {
+        return [bench = _subjects.bench.benchContainer, part] { return FirstActive(*bench, part); };
     }
 
     Locator MatchingServeButton() const {
@@ -221,8 +222,8 @@ void LayOutTutorialRows(UI::TutorialFocusMask& mask, const TutorialSubjects& sub
                           rows.ReadFlavor(),
                           Row{.PresentationMode = UI::TutorialStepPresentationMode::TextOnlyNoDimming},
                           rows.MindTheBench(),
-                          rows.Drag(trays.wrappers, NextWrapper, AboveTheBench),
-                          rows.Drag(trays.toppings, NextTopping, AboveTheBench)};
+                          rows.Drag(trays.wrappers, NextWrapper, AboveTheCup),
+                          rows.Drag(trays.toppings, NextTopping, AboveTheCup)};
     // Patience runs on under a popup, so the game can be paused under any.
     for (Row& row : mask.tutorialSteps) row.KeptTouchable.push_back(Always(subjects.pauseButton));
 }
