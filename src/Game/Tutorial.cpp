@@ -39,8 +39,8 @@ UI::TutorialFocusMask& AddOverlay(Node& parent) {
 
 /// Beside the bench is the one place that holds no order and no control. A bubble that grows passes over it.
 void AddEmotionHint(Node& parent, const TutorialSubjects& subjects) {
-    Node& notice = AddImage(parent, "EmotionHint", "ui/banner", At(124, 548).Sized(232, 340)).GetNode();
-    AddLabel(notice, "Text", Paragraph(32), Ink, Filling(12));
+    Node& notice = AddImage(parent, "EmotionHint", "ui/banner", At(124, 548).Sized(236, 300)).GetNode();
+    AddLabel(notice, "Text", Paragraph(SmallestText), Ink, Filling(12));
     auto& hint = notice.Add<UI::EmotionRolloutHintView>();
     hint.flow = subjects.flow;
     hint.queue = subjects.queue;

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Tutorial/TutorialController.h"
+#include "Support/Shop.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+namespace Row = Runtime::TutorialRow;
+using Runtime::L1Substep;
+using Runtime::TutorialController;
+
+int Popup() {
+    return Shop::The<UI::TutorialFocusMask>().ShownStep();
+}
+
+Domain::Order TakenOrder() {
+    return *Shop::Flow().ActiveOrder();
+}
+
+/// In play on that level, with only its own lesson unseen.
+Shop Learning(int level) {
+    if (level == 1) return Shop::AtLevel(1, 0, [](Shop& shop) { shop.storage.stored.clear(); });
+    return Shop::AtLevel(
+        level, 0, [level](Shop& shop) { shop.storage.stored.erase(fmt::format("zarn_tutorial_step_{}", level)); });
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Waits for the popup, whose text must be on the screen and clear of its subjects, whatever the screen's shape.
+void Read(Shop& shop, int row, std::initializer_list<std::string_view> subjects) {
+    SCOPED_TRACE(row);
+    shop.WaitUntil([row] { return Popup() == row; });
+    for (const Vec2 pixels : {Vec2{1080, 2400}, Vec2{1920, 1080}, StageSize}) {
+        shop.GetApp().Resize({pixels});
+        shop.Wait(0.2s);
+        const Rect text = shop.Find("TutorialText").WorldRect(), screen = Canvas::GetViewport().Visible();
+        EXPECT_TRUE(screen.Contains(text.min) && screen.Contains(text.max));
+        for (const auto subject : subjects) EXPECT_FALSE(Overlap(text, shop.Find(subject).WorldRect())) << subject;
+    }
+}
+
+constexpr std::string_view FrontOrder = "QueueSlot0/OrderBubble/Content";
+constexpr Vec2 Wall{0, 500};
+
+void ReachTheNoodles(Shop& shop) {
+    shop.Tap("QueueSlot0");
+    shop.TapAt(Wall);
+    shop.WaitUntil([] { return Popup() == Row::Noodle; });
+}
+
+TEST(Tutorial, ANewPlayerCanDoWhatEachOfTheFirstSixPopupsSays) {
+    Shop shop = Learning(1);
+    Read(shop, Row::TapCustomer, {"QueueSlot0", FrontOrder});
+    shop.Tap("QueueSlot0");
+    Read(shop, Row::TwoSides, {"Cup", FrontOrder});
+    shop.TapAt(Wall);
+
+    const Domain::Order order = TakenOrder();
+    Read(shop, Row::Noodle, {"Cup", "NoodleTray", FrontOrder});
+    shop.Drag(order.NoodleA, "CupLeft");
+    EXPECT_EQ(Popup(), Row::Noodle);
+    shop.Drag(order.NoodleB, "CupRight");
+    Read(shop, Row::Season, {"Cup", "SeasoningTray", FrontOrder});
+    shop.Drag(order.SeasoningA, "CupLeft");
+    shop.Drag(order.SeasoningB, "CupRight");
+    Read(shop, Row::Serve, {"ServeButtons", FrontOrder});
+    shop.Tap("EatInButton");
+    EXPECT_TRUE(shop.Flow().IsBusy());
+    EXPECT_EQ(Popup(), 0);
+
+    shop.WaitUntil([&] { return !shop.Flow().ActiveOrder(); });
+    shop.TakeAnyOrder();
+    Read(shop, Row::Flex, {"Cup", FrontOrder});
+    shop.TapAt(Wall);
+    EXPECT_TRUE(TutorialController::HasL1Complete());
+
+    shop.Launch();
+    shop.EnterPlay();
+    shop.TakeAnyOrder();
+    EXPECT_EQ(Popup(), 0);
+}
+
+TEST(Tutorial, TheCandyTrayTakesTheFirstTap) {
+    Shop shop = Learning(2);
+    Read(shop, Row::Candy, {"CandyTray", "QueueSlot0"});
+    shop.Tap("CandyTray");
+    EXPECT_EQ(Popup(), 0);
+    EXPECT_TRUE(shop.IsShown("FlyingCandy"));
+}
+
+TEST(Tutorial, TheTapThatClosesALessonOnWordsAlsoTakesTheOrder) {
+    for (const auto& [level, row] : {std::pair{4, Row::Flavor}, {5, Row::Mix}}) {
+        Shop shop = Learning(level);
+        Read(shop, row, {"QueueSlot0", FrontOrder});
+        shop.Tap(FrontOrder);
+        EXPECT_EQ(Popup(), 0);
+        EXPECT_TRUE(shop.Flow().ActiveOrder());
+        EXPECT_TRUE(TutorialController::HasSeenStep(level));
+    }
+}
+
+TEST(Tutorial, TheBenchLessonHindersNoOrderAndEndsWhenTheBenchIsAttendedTo) {
+    Shop shop = Learning(7);
+    Read(shop, Row::Bench, {"BenchSeat0", "BenchSeat0/OrderBubble/Content"});
+    shop.TakeAnyOrder();
+    shop.Assemble(TakenOrder());
+    EXPECT_TRUE(shop.Flow().CanCommit());
+    EXPECT_EQ(Popup(), Row::Bench);
+    shop.Tap("BenchSeat0/OrderBubble");
+    EXPECT_EQ(shop.Flow().ActiveCustomerSource(), Domain::CustomerSource::Vending);
+    EXPECT_EQ(Popup(), 0);
+}
+
+TEST(Tutorial, TheWrapperAndToppingLessonsStayUntilTheThingIsOnTheCup) {
+    {
+        Shop shop = Learning(8);
+        shop.Tap("QueueSlot0");
+        Read(shop, Row::Wrapper, {"Cup", "WrapperTray", FrontOrder});
+        shop.Drag(TakenOrder().RequiredWrapper, "CupLeft");
+        EXPECT_EQ(Popup(), 0);
+    }
+    Shop shop = Learning(10);
+    shop.Tap("QueueSlot0");
+    Domain::Order plain = TakenOrder();
+    const std::string topping = std::exchange(plain.RequiredToppings, {}).front();
+    shop.Assemble(plain);
+    Read(shop, Row::Topping, {"Cup", "ToppingTray", FrontOrder});
+    shop.Drag(topping, "CupRight");
+    EXPECT_EQ(Popup(), 0);
+}
+
+TEST(Tutorial, ATapWithinOneFrameDoesNotCloseThePopupThatItBringsUp) {
+    Shop shop = Learning(1);
+    const Vec2 customer = Canvas::GetViewport().WorldToScreen(shop.PointOn("QueueSlot0"));
+    shop.GetApp().Queue(PointerInput{PointerInput::Phase::Down, 0, customer});
+    shop.GetApp().Queue(PointerInput{PointerInput::Phase::Up, 0, customer});
+    shop.Wait(0.5s);
+    EXPECT_EQ(Popup(), Row::TwoSides);
+}
+
+TEST(Tutorial, NobodyIsToldToSeasonACupWithoutNoodles) {
+    Shop shop = Learning(1);
+    ReachTheNoodles(shop);
+    shop.Tap("Cup");
+    shop.Wait(0.5s);
+    EXPECT_EQ(Popup(), 0);
+    shop.Drag("noodle_udon", "CupLeft");
+    shop.Drag("noodle_udon", "CupRight");
+    EXPECT_EQ(Popup(), Row::Season);
+}
+
+TEST(Tutorial, APopupAboutAnOrderGoesWhenAnOrdinaryCustomerGivesUp) {
+    Shop shop = Learning(8);
+    Domain::Order order{.RequiredWrapper = "wrap_red_classic"};
+    shop.Flow().StartOrderFromQueue(order, {.wrapperRequired = true}, true, 1, 0);
+    ASSERT_EQ(Popup(), Row::Wrapper);
+    shop.WaitUntil([&] { return !shop.Flow().ActiveOrder(); });
+    EXPECT_EQ(Popup(), 0);
+}
+
+TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
+    Shop shop = Learning(1);
+    shop.Tap("QueueSlot0");
+    shop.PressEscape();
+    shop.Wait(0.5s);
+    shop.Tap("ResumeButton");
+    shop.Wait(0.5s);
+    EXPECT_EQ(Popup(), Row::TwoSides);
+}
+
+TEST(Tutorial, APlayerWhoLeavesTheFirstLessonHalfWayBeginsItAgain) {
+    Shop shop = Learning(1);
+    ReachTheNoodles(shop);
+    shop.LeaveForMenu();
+    shop.EnterPlay();
+    EXPECT_EQ(Popup(), Row::TapCustomer);
+    EXPECT_FALSE(TutorialController::HasSeenL1(L1Substep::TwoSides));
+}
+
+TEST(Tutorial, AnEraseDoesNotStoreTheOpenPopupsStepAgain) {
+    Shop shop = Learning(2);
+    ASSERT_EQ(Popup(), Row::Candy);
+    for (const auto button : {"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton"}) shop.Tap(button);
+    shop.Wait(0.5s);
+    EXPECT_FALSE(TutorialController::HasSeenStep(2));
+    EXPECT_FALSE(shop.IsShown("TutorialOverlay")) << "the first popup is refused until play resumes";
+    shop.Tap("ResumeButton");
+    shop.Wait(0.5s);
+    EXPECT_EQ(Popup(), Row::TapCustomer);
+}
+
+TEST(Tutorial, PassingTheFirstLevelUntaughtSilencesItWithOneWrite) {
+    Shop shop = Shop::AtLevel(3, 0, [](Shop& it) { it.storage.stored.erase("zarn_tutorial_step_1"); });
+    EXPECT_TRUE(shop.storage.stored.contains("zarn_tutorial_l1_skipped"));
+    Preferences::SetInt("unsaved", 1);  // any further save would store this
+    shop.Wait(0.5s);
+    EXPECT_FALSE(shop.storage.stored.contains("unsaved"));
+
+    shop.Flow().RestartToLevel(1, "test");
+    shop.Wait(0.5s);
+    EXPECT_EQ(Popup(), 0);
+}
+
+}  // namespace
+}  // namespace Zarnel2::Testing

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Services/Localization.h"
+#include "Support/Shop.h"
+#include "UI/Hints/EmotionRolloutHintView.h"
+
+namespace Zarnel2::Testing {
+namespace {
+
+using Hint = UI::EmotionRolloutHintView;
+
+bool ShowsHintOf(int level) {
+    return Shop::IsShown("EmotionHint") &&
+           Shop::The<Hint>().hintText->Text() == Localization::Get(Hint::HintKey(level));
+}
+
+TEST(EmotionHint, StaysAMinuteOfRealTimeAndComesAgainOnlyIfItWasCutShort) {
+    Shop shop = Shop::AtLevel(21);
+    shop.LeaveForMenu();
+    shop.EnterPlay();
+    shop.Tap("PauseButton");
+    for (int quarter = 0; quarter < 58 * 4; ++quarter) shop.Step(0.25f);
+    EXPECT_TRUE(ShowsHintOf(21));
+    shop.Wait(3s);
+    EXPECT_FALSE(shop.IsShown("EmotionHint"));
+
+    shop.Launch();
+    shop.EnterPlay();
+    EXPECT_FALSE(shop.IsShown("EmotionHint"));
+}
+
+TEST(EmotionHint, EachOfFourLevelsHasItsOwnWhichEndsWithTheLevel) {
+    Shop shop = Shop::AtLevel(20);
+    for (int level = 20; level <= 25; ++level) {
+        const bool taught = level >= 21 && level <= 24;
+        EXPECT_EQ(shop.IsShown("EmotionHint"), taught) << level;
+        EXPECT_EQ(ShowsHintOf(level), taught) << level;
+        shop.Flow().DebugCompleteLevel();
+        shop.Wait(0.6s);
+        EXPECT_EQ(Hint::HasShownHint(level), taught) << level;
+    }
+}
+
+}  // namespace
+}  // namespace Zarnel2::Testing
