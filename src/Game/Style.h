@@ -17,7 +17,8 @@ constexpr TextStyle OneLine(float fontSize) {
 }
 
 constexpr TextStyle Paragraph(float fontSize, TextAlign align = TextAlign::Centre) {
-    return {.fontSize = fontSize, .bold = false, .align = align, .wrap = true, .minFontSize = SmallestText, .markup = true};
+    return {
+        .fontSize = fontSize, .bold = false, .align = align, .wrap = true, .minFontSize = SmallestText, .markup = true};
 }
 
 /// What lies over the shop. Order bubbles raise themselves through the orders from 100 to 32000.

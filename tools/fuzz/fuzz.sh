@@ -10,8 +10,8 @@ for folder in "$seeds"/*; do
     name=${folder##*/}
     mkdir -p "corpus/$name"
     # Leaks are left to the tests: the font libraries keep their caches to the end.
-    ASAN_OPTIONS=detect_leaks=0 "./fuzz_$name" -max_total_time="$2" -timeout=20 -artifact_prefix="$name-" \
-        "corpus/$name" "$folder" >"$name.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 "./fuzz_$name" -max_total_time="$2" -timeout=20 -len_control=0 \
+        -artifact_prefix="$name-" "corpus/$name" "$folder" >"$name.log" 2>&1 &
     pids[$name]=$!
 done
 

@@ -8,7 +8,8 @@
 namespace Zarnel2::Runtime::SaveJson {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Not the ordered kind, which copies its members as it grows: a deeply nested one would overflow the stack.
+using Json = nlohmann::json;
 
 template <class Record, class Visit>
 void ForEachField(Record& data, Visit visit) {
@@ -52,7 +53,7 @@ Json Parse(std::string text) {
 }  // namespace
 
 std::string Write(const Domain::GameSaveData& data) {
-    Json object;
+    nlohmann::ordered_json object;
     ForEachField(data, [&](const char* key, const auto& field) { object[key] = field; });
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -60,6 +60,11 @@ TEST_F(SavedGame, OneBadFieldCostsThePlayerNothingElse) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SavedGame, ADeeplyNestedFieldDoesNotOverflowTheStack) {
+    const std::string nest = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_EQ(LaunchWith(R"({"a":)" + nest + R"(,"b":1,"c":2,"currentLevel":42})").Data().currentLevel, 42);
+}
+
 TEST_F(SavedGame, AFailedWriteIsAWarningAndTheRecordStays) {
     GameSaveService& service = Launch();
     storage.failing = true;
