@@ -34,16 +34,15 @@ int LevelProgress::Clamp(int level) const {
 }
 
 void LevelProgress::Begin(int level) {
-    _level = Clamp(level);
-    hearts.Init(_ports.config->GetHeartsRequired(_level));
-    _tutorialHeartsToSkip = TutorialHeartsToSkip(_level);
-    if (!ComboCounter::CountsOn(_level)) combo.Reset();
+    SetLevel(level);
+    ApplyComboAvailability();
 }
 
 void LevelProgress::Retry(int level, std::string_view source) {
-    ZarnGameAnalytics::LogLevelRetry(Clamp(level), source.empty() ? "restart" : source);
-    Begin(level);
+    SetLevel(level);
+    ZarnGameAnalytics::LogLevelRetry(_level, source.empty() ? "restart" : source);
     ReportEntry();
+    ApplyComboAvailability();
 }
 
 void LevelProgress::Complete() {
@@ -76,6 +75,16 @@ void LevelProgress::Suffer(const Loss& loss) {
     ZarnGameAnalytics::LogHeartLost(_level, loss.reason, hearts.Hearts(), hearts.Target());
     ZarnGameAnalytics::LogLevelFail(_level, loss.reason, false, hearts.Hearts(), hearts.Target(), comboBefore,
                                     CustomerSourceToAnalytics(loss.source), loss.wasBeingServed);
+}
+
+void LevelProgress::SetLevel(int level) {
+    _level = Clamp(level);
+    hearts.Init(_ports.config->GetHeartsRequired(_level));
+    _tutorialHeartsToSkip = TutorialHeartsToSkip(_level);
+}
+
+void LevelProgress::ApplyComboAvailability() {
+    if (!ComboCounter::CountsOn(_level)) combo.Reset();
 }
 
 void LevelProgress::ReportEntry() const {

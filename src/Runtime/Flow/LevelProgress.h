@@ -42,6 +42,8 @@ public:
     void Suffer(const Loss& loss);
 
 private:
+    void SetLevel(int level);
+    void ApplyComboAvailability();
     void ReportEntry() const;
 
     OrderFlowPorts& _ports;

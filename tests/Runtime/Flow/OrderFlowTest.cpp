@@ -220,8 +220,9 @@ TEST_F(OrderFlow, TheComboCountsFromLevelFiveAndNoSavedNumberOverflows) {
     Serve();
     EXPECT_EQ(Hearts(), INT_MAX);
     EXPECT_EQ(flow->ComboStreak(), INT_MAX);
+    Heard();
     flow->RestartToLevel(1, "");
-    EXPECT_EQ(flow->ComboStreak(), 0);
+    EXPECT_EQ(Heard(), "level_retry level_start level_enter Combo(0) LevelChanged");
 }
 
 }  // namespace
