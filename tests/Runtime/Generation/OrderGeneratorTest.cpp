@@ -74,6 +74,15 @@ TEST_F(Orders, TheChancesOfALevelComeFromItsRowOrElseFromTheTuning) {
     }
 }
 
+TEST_F(Orders, ACustomersServiceIsDrawnAtTheSameOddsBeforeAndAfterTheBenchOpens) {
+    for (const int level : {1, 50}) {
+        int toGo = 0;
+        for (int i = 0; i < 2000; ++i)
+            toGo += generator.GenerateWithRandomServiceType(level).order.ServiceType == ServiceType::SealGo;
+        EXPECT_NEAR(toGo, 800, 80) << level;
+    }
+}
+
 TEST_F(Orders, OnlyALevelWithoutARowGetsTheTextLayout) {
     AssignTable();
     const OrderBubbleData withRow = generator.Generate(110).bubble, withoutRow = generator.Generate(111).bubble;
