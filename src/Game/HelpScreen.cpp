@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include "Game/Furniture.h"
+#include "Runtime/Flow/OrderFlowController.h"
+#include "Runtime/Generation/BubbleWording.h"
 
 namespace Zarnel2::Game {
 namespace {
+
+using Runtime::BubbleWording;
 
 constexpr Vec2 HelpSize{1020, 1780};
 constexpr float ColumnWidth = 900;
@@ -28,17 +32,6 @@ constexpr Topic Topics[] = {
     {"emotions", "customers/rabbit_idle_happy", 72},
 };
 
-struct Feeling {
-    std::string_view key;
-    std::string_view seasoning;
-};
-
-constexpr Feeling Feelings[] = {
-    {"emotion_exciting", "season_spicy"},     {"emotion_comforting", "season_curry"}, {"emotion_bold", "season_mala"},
-    {"emotion_satisfying", "season_garlic"},  {"emotion_fresh", "season_seafood"},    {"emotion_pure", "season_veggie"},
-    {"emotion_calming", "season_clear_soup"}, {"emotion_traditional", "season_soy"},
-};
-
 /// Returns the y of its lower edge.
 float AddTopic(Node& panel, const Topic& topic, float top) {
     constexpr float indent = 110;
@@ -58,14 +51,23 @@ float AddTopic(Node& panel, const Topic& topic, float top) {
     return top - HeadingHeight - topic.textHeight;
 }
 
-void AddFeeling(Node& panel, const Feeling& feeling, const Placement& placement) {
+void AddFeeling(Node& panel, std::string_view seasoning, const Placement& placement) {
     Node& pair = AddNode(panel, "Feeling", placement);
-    AddText(pair, "Word", feeling.key, OneLine(32), Offset(-140, 0).Sized(170, PairHeight)).style.align =
-        TextAlign::Right;
+    AddText(pair, "Word", BubbleWording::RollEmotionKeyword(seasoning), OneLine(32),
+            Offset(-140, 0).Sized(170, PairHeight))
+        .style.align = TextAlign::Right;
     AddText(pair, "Equals", "", OneLine(32), Offset(-33, 0).Sized(30, PairHeight)).SetText("=");
-    AddImage(pair, "Packet", fmt::format("ingredients/{}_icon", feeling.seasoning), Offset(18, 0).Sized(64, 64));
-    AddText(pair, "Seasoning", fmt::format("{}_name", feeling.seasoning), Paragraph(32, TextAlign::Left),
+    AddImage(pair, "Packet", fmt::format("ingredients/{}_icon", seasoning), Offset(18, 0).Sized(64, 64));
+    AddText(pair, "Seasoning", BubbleWording::RollFlavorName(seasoning), Paragraph(32, TextAlign::Left),
             Offset(142, 0).Sized(165, PairHeight));
+}
+
+/// Two to a row.
+void AddFeelings(Node& panel, const std::vector<std::string>& seasonings, float top) {
+    for (std::size_t i = 0; i < seasonings.size(); ++i) {
+        const float x = i % 2 == 0 ? -ColumnWidth / 4 : ColumnWidth / 4;
+        AddFeeling(panel, seasonings[i], Offset(x, top - PairHeight * (static_cast<float>(i / 2) + 0.5f)));
+    }
 }
 
 }  // namespace
@@ -76,10 +78,7 @@ UI::HelpScreenController& BuildHelpScreen(Node& parent, const Shell& shell) {
 
     float top = HelpSize.y / 2 - 85;
     for (const Topic& topic : Topics) top = AddTopic(card.panel, topic, top);
-    for (std::size_t i = 0; i < std::size(Feelings); i += 2, top -= PairHeight) {
-        AddFeeling(card.panel, Feelings[i], Offset(-ColumnWidth / 4, top - PairHeight / 2));
-        AddFeeling(card.panel, Feelings[i + 1], Offset(ColumnWidth / 4, top - PairHeight / 2));
-    }
+    AddFeelings(card.panel, shell.flow.config->seasonings, top);
 
     auto& help = AddClicking<UI::HelpScreenController>(card.screen, shell);
     help.backButton = AddBackButton(card);
