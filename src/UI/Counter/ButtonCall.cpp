@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Preferences.h"
 #include "Runtime/Save/TutorialStepStore.h"
+#include "Runtime/Shell/GameSaveBridge.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -35,6 +36,8 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 void ResetTutorial() {
+    // A bridge that is in play would write the record back as the old scene goes.
+    for (const auto& bridge : Scene::FindAll<Runtime::GameSaveBridge>()) bridge->ResetGameplaySaveLoadState();
     Runtime::TutorialStepStore::DebugResetTutorialOnNextLoad() = true;
     Preferences::DeleteAll();
     Preferences::Save();

@@ -1,4 +1,5 @@
 #include "Runtime/Save/TutorialStepStore.h"
+#include "Support/Shop.h"
 #include "UI/Counter/ButtonCall.h"
 #include "UI/Counter/CounterFixture.h"
 
@@ -56,6 +57,16 @@ TEST_F(Controls, TheReplayListOpensAtTheLastMilestoneAndRestartsAtAnother) {
     Tap("ReplayDropdown");
     Tap("Option1");
     EXPECT_EQ(flow->CurrentLevel(), 10);
+}
+
+TEST(ControlsInTheShop, TheTutorialResetLeavesNothingOfTheGameThatWasBeingPlayed) {
+    Shop shop = Shop::AtLevel(12, 1, [](Shop& it) { it.sceneOptions.debug = true; });
+    shop.Tap("DebugButton");
+    shop.Tap("ResetTutorialButton");
+    shop.EnterPlay();
+    EXPECT_EQ(shop.Level(), 1);
+    EXPECT_EQ(shop.Hearts(), 0);
+    EXPECT_FALSE(Runtime::TutorialStepStore::HasSeenStep(2));
 }
 
 }  // namespace
