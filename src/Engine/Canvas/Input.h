@@ -20,7 +20,7 @@ struct PointerInput {
 /// A key went down.
 enum class KeyInput { Escape, Other };
 
-/// The mouse wheel turned, or another button than the left is being held: it shows only that the player is there.
+/// The mouse moved or scrolled, or another button than the left is held: it shows only that the player is there.
 struct PresenceInput {};
 
 /// The text being entered has changed, or its entry has ended.

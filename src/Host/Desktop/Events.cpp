@@ -18,8 +18,8 @@ InputEvent MouseButton(Phase phase, const SDL_MouseButtonEvent& event, const Win
     return Mouse(phase, {event.x, event.y}, window);
 }
 
-std::optional<InputEvent> MouseMotion(const SDL_MouseMotionEvent& event, const Window& window) {
-    if (!(event.state & SDL_BUTTON_LMASK)) return std::nullopt;
+InputEvent MouseMotion(const SDL_MouseMotionEvent& event, const Window& window) {
+    if (!(event.state & SDL_BUTTON_LMASK)) return PresenceInput{};
     return Mouse(Phase::Move, {event.x, event.y}, window);
 }
 
