@@ -6,7 +6,6 @@
 #include "Game/LoadShared.h"
 #include "UI/Counter/ButtonCall.h"
 #include "UI/Counter/CupBounceFeedback.h"
-#include "UI/Counter/DropMargin.h"
 #include "UI/Counter/DropZones.h"
 #include "UI/Counter/IrreversibleWrongFeedbackUI.h"
 #include "UI/Effects/SteamSheetAnim.h"
@@ -78,12 +77,19 @@ Zone& AddZone(Node& area, OrderFlowController& flow) {
     return zone;
 }
 
+/// There only during a drag, so that it catches a near miss but never steals a tap from what lies under it.
+void AddDropMargin(Node& area, const Half& half) {
+    const Placement around = half.Mirrored(NearMiss / 2, (NearMiss - NearMissBelow) / 2)
+                                 .Sized(area.size.x + NearMiss, area.size.y + NearMiss + NearMissBelow);
+    AddHitArea(area, "Margin", around).Get<Image>()->hitFilter = [](Vec2) {
+        return UI::UIDragIngredient::IsAnyDragged();
+    };
+}
+
 void AddTouchArea(Node& root, const Half& half, OrderFlowController& flow) {
     const Vec2 size{CupSize.x / 2, CupSize.y};
     Node& area = AddHitArea(root, "Cup" + half.name, half.Mirrored(size.x / 2, 0).Sized(size.x, size.y));
-    const Placement around = half.Mirrored(NearMiss / 2, (NearMiss - NearMissBelow) / 2)
-                                 .Sized(size.x + NearMiss, size.y + NearMiss + NearMissBelow);
-    AddHitArea(area, "Margin", around).Add<UI::DropMargin>();
+    AddDropMargin(area, half);
     AddZone<UI::UINoodleDropZone>(area, flow).side = half.side;
     AddZone<UI::UISeasoningDropZone>(area, flow).side = half.side;
     AddZone<UI::UIToppingSlotDropZone>(area, flow).slotIndex = static_cast<int>(half.side);

@@ -54,6 +54,13 @@ TEST_F(Dragging, EveryKindLandsFromAnywhereOnOrJustOutsideItsHalf) {
     }
 }
 
+TEST_F(Dragging, AFlickThatIsOverWithinOneSlowFrameStillLandsJustOutsideTheCup) {
+    Take();
+    Press(PointOn(Ids::Ramen));
+    Release(Find("Cup").WorldRect().PointAt({0.2f, 1.2f}));
+    EXPECT_EQ(flow->Cup().NoodleLeft, Ids::Ramen);
+}
+
 TEST_F(Dragging, ARefusedDropFliesBackEvenWhileTheGameIsPaused) {
     Take();
     Drag(Ids::Ramen, "CupLeft");
