@@ -19,6 +19,11 @@ Node& TouchDriver::Find(std::string_view path) {
     throw DriverError(fmt::format("no active node is called {}", path));
 }
 
+Node& TouchDriver::FindAny(std::string_view name) {
+    if (Node* node = Scene::Root().FindNamed(name, Search::IncludeInactive)) return *node;
+    throw DriverError(fmt::format("no node is called {}", name));
+}
+
 bool TouchDriver::IsShown(std::string_view path) {
     const Node* node = TryFind(path);
     float alpha = node ? 1 : 0;

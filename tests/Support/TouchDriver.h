@@ -21,6 +21,8 @@ public:
     /// An active node by its name, or by names at any depth below one another: "PauseScreen/BackButton".
     static Node* TryFind(std::string_view path);
     static Node& Find(std::string_view path);
+    /// By its name alone, whether it is active or not.
+    static Node& FindAny(std::string_view name);
     /// Active, and not faded out by itself or by any group above it.
     static bool IsShown(std::string_view path);
     /// A world point at which a touch reaches the node or something below it.

@@ -9,7 +9,7 @@
 namespace Zarnel2::Autoplay {
 
 struct Gesture {
-    /// For the journal.
+    /// For the logbook.
     std::string description;
     Vec2 from{0};
     std::optional<Vec2> to;

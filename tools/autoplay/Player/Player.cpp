@@ -16,8 +16,8 @@ constexpr Seconds Glance{0.1f};
 constexpr Seconds TapHold{0.1f};
 constexpr int GlideFrames = 30;
 
-bool IsAnythingFlying() {
-    return !TouchDriver::Find("Flights").Children().empty();
+bool IsAnAnswerOnItsWay() {
+    return Waiter::BubbleInHand() ? !Cook::AreTraysOpen() : !TouchDriver::Find("Flights").Children().empty();
 }
 
 }  // namespace
@@ -41,6 +41,7 @@ std::optional<Gesture> Player::NextMove() const {
     if (auto way = WayIntoTheShop()) return way;
     if (!TouchDriver::IsShown("GameScreen") || TouchDriver::IsShown("FinishedPopup")) return std::nullopt;
     if (auto tap = Lesson::AskedTap()) return tap;
+    if (IsAnAnswerOnItsWay()) return std::nullopt;
     if (auto move = NextMoveInTheShop()) return move;
     return Lesson::Dismissal();
 }
@@ -51,13 +52,14 @@ std::optional<Gesture> Player::WayIntoTheShop() {
         if (auto tap = Gesture::Tap(way)) return tap;
     }
     const Node* wall = TouchDriver::TryFind("MemoryWall");
-    return wall && wall->scale > 1.5f ? Gesture::Tap(*wall) : std::nullopt;
+    if (!wall || !wall->WorldRect().Contains(Canvas::GetViewport().Visible().Centre())) return std::nullopt;
+    const std::optional<Gesture> tap = Gesture::Tap(*wall);
+    return tap ? tap : Lesson::Dismissal();
 }
 
 std::optional<Gesture> Player::NextMoveInTheShop() const {
     Node* bubble = Waiter::BubbleInHand();
-    if (!bubble) return IsAnythingFlying() ? std::nullopt : Waiter::NextMove();
-    if (!Cook::AreTraysOpen()) return std::nullopt;
+    if (!bubble) return Waiter::NextMove();
     const std::optional<Domain::Order> order = BubbleReader::Read(Sight(_glass.Drawn()), *bubble);
     return order ? Cook::NextMove(*order) : std::nullopt;
 }

@@ -1,0 +1,42 @@
+// Watches the shop for whatever may earn or cost a heart. Each cause accounts for one heart, and lapses with its order
+// or its customer.
+#pragma once
+
+#include "Runtime/Customers/QueueCustomersController.h"
+#include "Runtime/Flow/OrderFlowController.h"
+
+namespace Zarnel2::Autoplay {
+
+class HeartCauses {
+public:
+    struct Allowance {
+        int gains = 0, losses = 0;
+    };
+
+    HeartCauses();
+
+    /// The most hearts that the frame which has just ended can have earned, and cost.
+    Allowance EndFrame();
+
+private:
+    enum class Cup { None, Perfect, Wrong };
+
+    void AnswerCup();
+    int CountCandyEaten();
+    int CountPatienceRunOut() const;
+    void NoteNearlyEmptyBars();
+
+    Runtime::OrderFlowController& _flow;
+    const Runtime::QueueCustomersController& _queue;
+    const std::array<const Node*, 2> _customerPlaces;
+    std::vector<Subscription> _subscriptions;
+
+    Allowance _allowance;
+    /// What has been served and awaits its answer.
+    Cup _cup = Cup::None;
+    bool _handingCandy = false;
+    std::vector<Ref<Runtime::QueueCustomer>> _givenCandy;
+    std::vector<Ref<Slider>> _nearlyEmptyBars;
+};
+
+}  // namespace Zarnel2::Autoplay

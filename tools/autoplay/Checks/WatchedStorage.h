@@ -1,0 +1,26 @@
+// Stands between the game and its storage and reads back every write, so that a check sees what a new start would.
+#pragma once
+
+#include "Domain/GameSaveData.h"
+#include "Engine/Services/Preferences.h"
+
+namespace Zarnel2::Autoplay {
+
+class WatchedStorage : public PreferenceStorage {
+public:
+    explicit WatchedStorage(PreferenceStorage& storage) : _storage(storage) {}
+
+    PreferenceValues Load() override;
+    void Store(const PreferenceValues& values) override;
+
+    /// A new one when none is stored.
+    const Domain::GameSaveData& Record() const { return _record; }
+    int HighestLevelRemembered() const { return _highestLevelRemembered; }
+
+private:
+    PreferenceStorage& _storage;
+    Domain::GameSaveData _record;
+    int _highestLevelRemembered = 0;
+};
+
+}  // namespace Zarnel2::Autoplay
