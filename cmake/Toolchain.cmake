@@ -19,6 +19,13 @@ if(ZARNEL_FUZZ)
     add_compile_options(-fno-sanitize=function)  # with it, clang 14 cannot assemble a coroutine
 endif()
 
+if(EMSCRIPTEN)
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+    add_link_options(-fwasm-exceptions)
+    # Debian's Emscripten does not find its own Node modules.
+    set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

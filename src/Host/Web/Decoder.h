@@ -1,0 +1,36 @@
+// Lends the engine's Ogg Vorbis decoder to the page: some phones have none, and a browser's own decodes only whole
+// files, which for one tune is over 20 MB.
+#pragma once
+
+#include <vector>
+
+#include "Engine/Audio/OggStream.h"
+#include "Host/Web/Js.h"
+
+namespace Zarnel2::Web {
+
+class Decoder {
+public:
+    explicit Decoder(std::string file) : _file(std::move(file)), _stream(_file) {}
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    /// In samples; 0 for a file that cannot be decoded.
+    int Length() const { return static_cast<int>(_stream.Measure().samples); }
+
+    /// Left and right in turn.
+    Js Read(int from, int count) {
+        if (from != _position) _stream.Seek(from);
+        _samples.assign(static_cast<std::size_t>(count), {});
+        _position = from + static_cast<int>(_stream.Read(_samples));
+        return ViewOf(reinterpret_cast<float*>(_samples.data()), 2 * _samples.size());
+    }
+
+private:
+    std::string _file;
+    OggStream _stream;
+    int _position = 0;
+    std::vector<StereoSample> _samples;
+};
+
+}  // namespace Zarnel2::Web

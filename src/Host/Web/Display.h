@@ -1,0 +1,42 @@
+// The renderer on the page's WebGL canvas, for as long as the browser lets us keep the context.
+//
+// Art takes the browser a frame or two to load, and a page cannot wait for it. So when one screen follows another, the
+// old one stays up until the new one is whole.
+#pragma once
+
+#include "Engine/Render/Gles/GlesGpu.h"
+#include "Engine/Render/Renderer.h"
+
+namespace Zarnel2::Web {
+
+class Display {
+public:
+    explicit Display(Rasteriser& rasteriser) : _renderer(rasteriser, _gpu) {}
+
+    /// False when the frame was held back.
+    bool Show(const DrawList& list) {
+        const PaintFigures painting = _renderer.Draw(list).painting;
+        const bool isWhole = !painting.isCut || painting.missing == 0;
+        if (isWhole) _gpu.Present();
+        return isWhole;
+    }
+
+private:
+    class DeferringGpu : public GlesGpu {
+    public:
+        void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override {
+            _screenSize = screenSize;
+            _triangles = triangles;
+        }
+        void Present() { GlesGpu::Draw(_screenSize, _triangles); }
+
+    private:
+        Vec2 _screenSize{0};
+        std::span<const Vertex> _triangles;  // the renderer's own, which hold until its next frame
+    };
+
+    DeferringGpu _gpu;
+    Renderer _renderer;
+};
+
+}  // namespace Zarnel2::Web

@@ -1,0 +1,63 @@
+#include "Host/Web/PageRasteriser.h"
+
+#include <fmt/core.h>
+
+namespace Zarnel2::Web {
+namespace {
+
+Js Describe(const TextRun& run) {
+    const Pixel color = Pixel::From(run.color);
+    Js object = Js::object();
+    object.set("text", run.text);
+    object.set("bold", run.bold);
+    object.set("italic", run.italic);
+    object.set("color", fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b));
+    return object;
+}
+
+Js Describe(const TextBlock& block) {
+    Js runs = Js::array();
+    for (const TextRun& run : block.runs) runs.call<void>("push", Describe(run));
+    Js object = Js::object();
+    object.set("runs", runs);
+    object.set("fontSize", block.fontSize);
+    object.set("wrapWidth", block.wrapWidth);
+    object.set("align", block.align == TextAlign::Left ? 0.0 : block.align == TextAlign::Centre ? 0.5 : 1.0);
+    object.set("locale", block.locale);
+    return object;
+}
+
+Js Describe(const Imprint& imprint, const Bitmap& bitmap) {
+    Js object = Js::object();
+    object.set("size", ToJs(bitmap.size));
+    object.set("origin", ToJs(imprint.origin));
+    object.set("scale", ToJs(imprint.scale));
+    return object;
+}
+
+/// `pixels` is null for "not yet". A browser hands them out with straight alpha.
+bool Take(const Js& pixels, Bitmap& into) {
+    if (pixels.isNull()) return false;
+    ViewOf(reinterpret_cast<std::uint8_t*>(into.pixels.data()), into.pixels.size() * sizeof(Pixel))
+        .call<void>("set", pixels);
+    for (Pixel& pixel : into.pixels) {
+        if (pixel.a != 0xFF && pixel != Pixel{}) pixel = Premultiplied(pixel);
+    }
+    return true;
+}
+
+}  // namespace
+
+Vec2 PageRasteriser::Measure(const TextBlock& block) {
+    return ToVec2(_typesetter.call<Js>("measure", Describe(block)));
+}
+
+bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
+    return Take(_illustrator.call<Js>("paint", "art/" + sprite.name + ".svg", Describe(imprint, into)), into);
+}
+
+bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
+    return Take(_typesetter.call<Js>("paint", Describe(text.block), Describe(imprint, into)), into);
+}
+
+}  // namespace Zarnel2::Web

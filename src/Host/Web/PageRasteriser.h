@@ -1,0 +1,24 @@
+// Has the browser measure text, and paint text and art.
+#pragma once
+
+#include "Engine/Render/Rasteriser.h"
+#include "Engine/Render/TextMetrics.h"
+#include "Host/Web/Js.h"
+
+namespace Zarnel2::Web {
+
+class PageRasteriser : public Rasteriser, public TextRuler {
+public:
+    PageRasteriser(Js illustrator, Js typesetter)
+        : _illustrator(std::move(illustrator)), _typesetter(std::move(typesetter)) {}
+
+    Vec2 Measure(const TextBlock& block) override;
+    bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
+    bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
+
+private:
+    Js _illustrator;
+    Js _typesetter;
+};
+
+}  // namespace Zarnel2::Web

@@ -1,0 +1,37 @@
+#include "Host/Web/PageStorage.h"
+
+namespace Zarnel2::Web {
+
+PreferenceValues PageStorage::Load() {
+    for (const Js& entry : emscripten::vecFromJSArray<Js>(_storage.call<Js>("read"))) {
+        const Js value = entry[1];
+        auto& into = _stored[entry[0].as<std::string>()];
+        if (value.isString()) {
+            into = value.as<std::string>();
+        } else {
+            into = value.as<int>();
+        }
+    }
+    return _stored;
+}
+
+void PageStorage::Store(const PreferenceValues& values) {
+    const Js problem = _storage.call<Js>("write", ChangesTo(values));
+    if (problem.isString()) throw StorageError(problem.as<std::string>());
+    _stored = values;
+}
+
+Js PageStorage::ChangesTo(const PreferenceValues& values) const {
+    Js changes = Js::object();
+    for (const auto& [key, value] : _stored) {
+        if (!values.contains(key)) changes.set(key, Js::null());
+    }
+    for (const auto& [key, value] : values) {
+        const auto old = _stored.find(key);
+        if (old != _stored.end() && old->second == value) continue;
+        changes.set(key, std::visit([](const auto& it) { return Js(it); }, value));
+    }
+    return changes;
+}
+
+}  // namespace Zarnel2::Web

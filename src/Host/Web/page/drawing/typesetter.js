@@ -1,0 +1,62 @@
+// Measures and paints blocks of text: {runs: [{text, bold, italic, color}], fontSize, wrapWidth, align, locale}.
+// `align` runs from 0 at the left to 1 at the right.
+
+import { easel, paintPixels } from "./easel.js";
+import { EM, fontOf } from "./fonts.js";
+import { splitLines, wrapped } from "./lines.js";
+
+/** Left to the fonts, a line would grow as soon as it held one ideograph. */
+const LINE_HEIGHT = 1.25 * EM;
+const BASELINE = EM;
+
+function useFontOf(run, locale) {
+    if (easel.canvas.lang !== locale) easel.canvas.lang = locale;
+    easel.textRendering = "geometricPrecision";
+    easel.font = fontOf(run, locale);
+}
+
+function measureLine(runs, locale) {
+    let width = 0;
+    const placed = runs.map((run) => {
+        useFontOf(run, locale);
+        const x = width;
+        width += easel.measureText(run.text).width;
+        return { ...run, x };
+    });
+    return { runs: placed, width };
+}
+
+function measureLines(runs, locale) {
+    const lines = splitLines(runs).map((line) => measureLine(line, locale));
+    return { lines, width: Math.max(...lines.map((line) => line.width)) };
+}
+
+/** At the size of `EM`, which `scale` turns into canvas units. */
+function set({ runs, fontSize, wrapWidth, locale }) {
+    const scale = fontSize / EM;
+    const unwrapped = measureLines(runs, locale);
+    const fits = wrapWidth <= 0 || unwrapped.width * scale <= wrapWidth;
+    return { scale, ...(fits ? unwrapped : measureLines(wrapped(runs, locale, wrapWidth / scale), locale)) };
+}
+
+export class Typesetter {
+    measure(block) {
+        const { scale, lines, width } = set(block);
+        return { x: width * scale, y: lines.length * LINE_HEIGHT * scale };
+    }
+
+    paint(block, imprint) {
+        const { scale, lines, width } = set(block);
+        return paintPixels(imprint, () => {
+            easel.scale(scale, scale);
+            lines.forEach((line, row) => {
+                const indent = (width - line.width) * block.align;
+                for (const run of line.runs) {
+                    useFontOf(run, block.locale);
+                    easel.fillStyle = run.color;
+                    easel.fillText(run.text, indent + run.x, row * LINE_HEIGHT + BASELINE);
+                }
+            });
+        });
+    }
+}

@@ -1,0 +1,79 @@
+// Runs a frame for each of the display's, but none while the player cannot see the game.
+
+export class Loop {
+    #game;
+    #screen;
+    #speaker;
+    #paused = false;
+    #failure = null;
+    #lastFrameTime = null;
+
+    constructor(game, screen, speaker) {
+        this.#game = game;
+        this.#screen = screen;
+        this.#speaker = speaker;
+
+        document.addEventListener("visibilitychange", () => this.#followPage());
+        addEventListener("pagehide", () => this.#setPaused(true));
+        addEventListener("pageshow", () => this.#followPage());
+        addEventListener("blur", () => game.setFocused(false));
+        addEventListener("focus", () => game.setFocused(!this.#paused));
+        screen.onContextChange(() => {
+            game.loseDisplay();
+            this.#followPage();
+        });
+        this.#followPage();
+    }
+
+    /** Ends only by throwing what stopped the game. `onFirstPicture` is called once there is something to see. */
+    async run(onFirstPicture) {
+        try {
+            while (!this.#frame(await new Promise(requestAnimationFrame)));
+            onFirstPicture();
+            for (;;) this.#frame(await new Promise(requestAnimationFrame));
+        } catch (error) {
+            this.#stop(error);
+            throw error;
+        }
+    }
+
+    /** Has the game deal with its input at once, in a frame that takes no time and is not drawn. */
+    stepNow() {
+        try {
+            if (!this.#paused) this.#game.step(0);
+        } catch (error) {
+            this.#stop(error);
+        }
+    }
+
+    /** Whether it showed a picture. */
+    #frame(time) {
+        if (this.#failure) throw this.#failure;
+        if (this.#paused || this.#screen.isLost) return false;
+        const seconds = (time - (this.#lastFrameTime ?? time)) / 1000;
+        this.#lastFrameTime = time;
+
+        if (this.#screen.fit()) this.#game.resize(this.#screen.viewport);
+        this.#game.step(seconds);
+        this.#speaker.update(seconds);
+        return this.#game.draw();
+    }
+
+    #stop(failure) {
+        this.#failure = failure;
+        this.#followPage();
+    }
+
+    #followPage() {
+        this.#setPaused(document.hidden || this.#screen.isLost || this.#failure !== null);
+    }
+
+    #setPaused(paused) {
+        if (paused === this.#paused) return;
+        this.#paused = paused;
+        this.#lastFrameTime = null;
+        this.#speaker.setPaused(paused);
+        this.#game.setFocused(!paused);
+        this.#game.setPaused(paused);
+    }
+}

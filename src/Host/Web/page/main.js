@@ -1,0 +1,65 @@
+// Loads the game, gives it the browser's side of each service, and sets it running.
+
+import { Downloads } from "./downloads.js";
+import { addFont } from "./drawing/fonts.js";
+import { Illustrator } from "./drawing/illustrator.js";
+import { Screen } from "./drawing/screen.js";
+import { Typesetter } from "./drawing/typesetter.js";
+import { forwardKeys, forwardPointers } from "./input/events.js";
+import { Keyboard } from "./input/keyboard.js";
+import { Loop } from "./loop.js";
+import manifest from "./manifest.js";
+import * as notices from "./notices.js";
+import { Speaker } from "./sound/speaker.js";
+import { Storage } from "./storage.js";
+import instantiate from "./zarnel.js";
+
+async function load() {
+    const downloads = new Downloads(manifest.sizes, notices.showProgress);
+    const [program, assets] = await Promise.all([
+        downloads.bytes("zarnel.wasm").then((wasmBinary) => instantiate({ wasmBinary })),
+        downloads.json("assets.json"),
+        downloads.bytes("fonts/Quicksand-Medium.ttf").then((file) => addFont(file, { bold: false })),
+        downloads.bytes("fonts/Quicksand-Bold.ttf").then((file) => addFont(file, { bold: true })),
+    ]);
+    return { program, assets };
+}
+
+/** It waits for the frame to end, so that a site's listener never runs in the middle of one. */
+function dispatchAnalytics(json) {
+    queueMicrotask(() => document.dispatchEvent(new CustomEvent("zarnel:analytics", { detail: JSON.parse(json) })));
+}
+
+async function play(screen) {
+    const { program, assets } = await load();
+    const speaker = new Speaker(manifest.sound);
+    const keyboard = new Keyboard(screen);
+    const game = new program.Game({
+        assets,
+        speaker,
+        keyboard,
+        dispatchAnalytics,
+        storage: new Storage(() => notices.warn("storage")),
+        illustrator: new Illustrator(assets),
+        typesetter: new Typesetter(),
+        viewport: screen.viewport,
+        language: navigator.language,
+        seed: crypto.getRandomValues(new Uint32Array(1))[0],
+    });
+    const loop = new Loop(game, screen, speaker);
+    keyboard.forwardTo(game);
+    forwardKeys(game);
+    forwardPointers(game, screen, () => loop.stepNow());
+
+    await loop.run(() => {
+        notices.raiseCurtain();
+        speaker.fetchClips(program.Decoder).catch((error) => notices.warn("sound", error));
+    });
+}
+
+const screen = Screen.open();
+if (screen) {
+    play(screen).catch((error) => notices.fail("loading", error));
+} else {
+    notices.fail("graphics");
+}

@@ -1,0 +1,43 @@
+// What the page itself shows: the curtain with its progress bar, a failure in its place, and passing warnings.
+
+import { messageFor } from "./messages.js";
+
+const WARNING_MILLISECONDS = 8000;
+
+const [curtain, progress, failure, warning] = ["curtain", "progress", "failure", "warning"].map((id) =>
+    document.getElementById(id),
+);
+const warned = new Set();
+let warningTimer;
+
+function say(element, topic) {
+    const { language, text } = messageFor(topic);
+    Object.assign(element, { lang: language, textContent: text, hidden: false });
+}
+
+export function showProgress(fraction) {
+    progress.value = fraction;
+}
+
+export function raiseCurtain() {
+    curtain.hidden = true;
+}
+
+/** The game cannot go on. */
+export function fail(topic, error) {
+    curtain.hidden = false;
+    say(failure, topic);
+    if (!error) return;
+    failure.append(Object.assign(document.createElement("small"), { textContent: error.message }));
+    console.error(error);
+}
+
+/** Play goes on. Each topic is shown once. */
+export function warn(topic, error) {
+    if (error) console.warn(error);
+    if (warned.has(topic)) return;
+    warned.add(topic);
+    say(warning, topic);
+    clearTimeout(warningTimer);
+    warningTimer = setTimeout(() => (warning.hidden = true), WARNING_MILLISECONDS);
+}

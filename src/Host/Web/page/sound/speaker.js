@@ -1,0 +1,71 @@
+// The game's audio device: its clips, and the voices that are playing them. Times are seconds on the audio clock.
+
+import { download } from "../downloads.js";
+import { Clip } from "./clip.js";
+import { Output } from "./output.js";
+import { Voice, glide } from "./voice.js";
+
+export class Speaker {
+    frequency;
+    #output;
+    #clips;
+    #voices = new Map();
+    #lastVoice = 0;
+
+    /** `lengths` has each clip's samples. */
+    constructor({ frequency, lengths }) {
+        this.frequency = frequency;
+        this.#output = new Output(frequency);
+        this.#clips = new Map(Object.entries(lengths).map(([name, length]) => [name, new Clip(length, frequency)]));
+    }
+
+    /** Until its file has come, a clip plays in silence. */
+    fetchClips(Decoder) {
+        const fetchClip = async ([name, clip]) => {
+            const path = `audio/${name}.ogg`;
+            const decoder = new Decoder(await download(path));
+            if (decoder.length() !== clip.length) throw new Error(`${path}: it cannot be decoded`);
+            clip.receive(decoder);
+        };
+        return Promise.all([...this.#clips].map(fetchClip));
+    }
+
+    lengthOf(name) {
+        return this.#clips.get(name)?.length;
+    }
+
+    now() {
+        return this.#output.seconds(this.#output.now);
+    }
+
+    start(name, playing) {
+        this.#voices.set(++this.#lastVoice, new Voice(this.#output, this.#clips.get(name), playing));
+        return this.#lastVoice;
+    }
+
+    stop(id) {
+        this.#voices.get(id)?.silence();
+        this.#voices.delete(id);
+    }
+
+    setVolume(id, volume) {
+        this.#voices.get(id)?.setVolume(volume);
+    }
+
+    setMasterVolume(volume) {
+        glide(this.#output.master, volume);
+    }
+
+    setPaused(paused) {
+        this.#output.setPaused(paused);
+    }
+
+    /** Call it in every frame. */
+    update(seconds) {
+        if (!this.#output.isRunning) this.#output.miss(seconds);
+        for (const [id, voice] of this.#voices) {
+            if (voice.hasEnded) this.#voices.delete(id);
+            else voice.update();
+        }
+    }
+}
