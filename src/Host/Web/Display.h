@@ -17,11 +17,15 @@ public:
     bool Show(const DrawList& list) {
         const PaintFigures painting = _renderer.Draw(list).painting;
         const bool isWhole = !painting.isCut || painting.missing == 0;
-        if (isWhole) _gpu.Present();
-        return isWhole;
+        _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;
+        if (!isWhole && _framesUnfinished <= MostFramesHeldBack) return false;
+        _gpu.Present();
+        return true;
     }
 
 private:
+    static constexpr int MostFramesHeldBack = 30;
+
     class DeferringGpu : public GlesGpu {
     public:
         void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override {
@@ -37,6 +41,7 @@ private:
 
     DeferringGpu _gpu;
     Renderer _renderer;
+    int _framesUnfinished = 0;
 };
 
 }  // namespace Zarnel2::Web

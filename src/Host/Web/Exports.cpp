@@ -12,9 +12,7 @@ namespace {
 using Phase = PointerInput::Phase;
 
 /// A C++ exception would reach the page without its message.
-auto Explained(const auto& call) try {
-    return call();
-} catch (const std::exception& error) {
+auto Explained(const auto& call) try { return call(); } catch (const std::exception& error) {
     Js::global("Error").new_(ToJs(error.what())).throw_();
 }
 

@@ -45,8 +45,9 @@ bool WebHost::Draw() {
 
 Viewport ToViewport(const Js& viewport) {
     const auto notch = [notches = viewport["notches"]](const char* side) { return notches[side].as<float>(); };
-    return {.pixels = ToVec2(viewport["pixels"]),
-            .notches = {.left = notch("left"), .top = notch("top"), .right = notch("right"), .bottom = notch("bottom")}};
+    return {
+        .pixels = ToVec2(viewport["pixels"]),
+        .notches = {.left = notch("left"), .top = notch("top"), .right = notch("right"), .bottom = notch("bottom")}};
 }
 
 }  // namespace Zarnel2::Web

@@ -65,7 +65,7 @@ export class Speaker {
         if (!this.#output.isRunning) this.#output.miss(seconds);
         for (const [id, voice] of this.#voices) {
             if (voice.hasEnded) this.#voices.delete(id);
-            else voice.update();
+            else voice.update(seconds);
         }
     }
 }

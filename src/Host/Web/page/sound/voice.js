@@ -3,11 +3,12 @@
 // A tune keeps its place on the clock even while it cannot be heard, because its file is late or the output is
 // suspended, and enters wherever it has come to by then.
 
-/** In seconds: it always has this much scheduled, and adds a piece in each frame until it has plenty. */
-const LEAST_AHEAD = 0.25;
-const PLENTY_AHEAD = 1.5;
-/** A piece that the audio thread hears of too late would overlap the next one. */
-const LEAD = 0.05;
+/** Seconds that are scheduled. It works up from the least to plenty, so that no one frame decodes much. */
+const LEAST_AHEAD = 0.2;
+const PLENTY_AHEAD = 2;
+const TIMES_FASTER_THAN_PLAY = 4;
+/** A first piece that the audio thread heard of too late would overlap the second. */
+const LEAD = 0.04;
 /** The time constant of a change of volume: a jump would be heard as a click. */
 const GLIDE = 0.005;
 
@@ -34,7 +35,7 @@ export class Voice {
         this.#next = Math.max(output.samples(time), output.now);
         this.#beginning = this.#next - output.samples(offset);
         this.#end = loop ? Infinity : this.#beginning + clip.length;
-        // A tap's sound is not to wait for the frame's end, by when it would count as late.
+        // An effect has no second piece, so it needs no lead.
         if (clip.isEffect && this.#canSound) this.#schedulePiece();
     }
 
@@ -47,16 +48,14 @@ export class Voice {
         if (this.#amplifier) glide(this.#amplifier, volume);
     }
 
-    /** Call it in every frame. */
-    update() {
+    /** Call it in every frame, with the frame's seconds. */
+    update(seconds) {
         if (!this.#canSound) return this.silence();
-        const earliest = this.#output.now + this.#output.samples(LEAD);
-        if (this.#next < this.#end && this.#next < (this.#amplifier ? this.#output.now : earliest)) {
-            this.silence();
-            this.#next = earliest;
-        }
-        while (this.#needsPiece(LEAST_AHEAD)) this.#schedulePiece();
-        if (this.#needsPiece(PLENTY_AHEAD)) this.#schedulePiece();
+        this.#skipWhatIsLate();
+        const stride = this.#output.samples(seconds * TIMES_FASTER_THAN_PLAY);
+        const wanted = Math.max(this.#next + stride, this.#in(LEAST_AHEAD));
+        const goal = Math.min(wanted, this.#in(PLENTY_AHEAD), this.#end);
+        while (this.#next < goal) this.#schedulePiece();
     }
 
     /** Gives up what is scheduled. Those pieces play out unheard. */
@@ -71,8 +70,14 @@ export class Voice {
         return this.#clip.hasArrived && this.#output.isRunning;
     }
 
-    #needsPiece(secondsAhead) {
-        return this.#next < Math.min(this.#end, this.#output.now + this.#output.samples(secondsAhead));
+    /** The clock's sample some seconds from now. */
+    #in(seconds) {
+        return this.#output.now + this.#output.samples(seconds);
+    }
+
+    #skipWhatIsLate() {
+        if (this.#next < this.#output.now) this.silence();
+        if (!this.#amplifier) this.#next = Math.max(this.#next, this.#in(LEAD));
     }
 
     #schedulePiece() {

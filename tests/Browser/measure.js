@@ -1,0 +1,71 @@
+// Prints what the browser build weighs, and how long its frames take on a slowed processor.
+
+import { readFileSync, readdirSync, statSync } from "node:fs";
+import { loadavg } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { Phone } from "./support/phone.js";
+import * as shop from "./support/shop.js";
+import { SITE_FOLDER, openSite } from "./support/site.js";
+
+const SLOWDOWN = 4;
+const ORDERS = 6;
+const FIRST_CUSTOMER = [180, 1090];
+
+function gzippedKilobytes(files) {
+    const bytes = files.map((file) => gzipSync(readFileSync(join(SITE_FOLDER, file))).length);
+    return Math.round(bytes.reduce((sum, size) => sum + size) / 1000);
+}
+
+function printSizes() {
+    const isFile = (path) => statSync(join(SITE_FOLDER, path)).isFile();
+    const files = readdirSync(SITE_FOLDER, { recursive: true }).filter(isFile);
+    const beforeTitle = files.filter((file) => !file.endsWith(".ogg"));
+    console.log(`gzipped: ${gzippedKilobytes(beforeTitle)} kB without the sound, ${gzippedKilobytes(files)} kB in all`);
+}
+
+/** The game's frames are promise reactions, which have all run by the time that the next callback begins. */
+function timeFrames() {
+    const request = requestAnimationFrame;
+    window.frameTimes = [];
+    window.requestAnimationFrame = (callback) => {
+        if (!new Error().stack.includes("loop.js")) return request(callback);
+        let start;
+        request((time) => {
+            start = performance.now();
+            callback(time);
+        });
+        request(() => frameTimes.push(performance.now() - start));
+    };
+}
+
+async function printFrames(phone) {
+    const times = (await phone.page.evaluate(() => frameTimes)).sort((a, b) => a - b);
+    const at = (part) => times[Math.floor(part * (times.length - 1))].toFixed(1);
+    const mean = (times.reduce((sum, time) => sum + time) / times.length).toFixed(1);
+    console.log(`level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`);
+    console.log(`  mean ${mean} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, longest ${at(1)}`);
+}
+
+async function playLevel100(phone) {
+    await phone.page.addInitScript(timeFrames);
+    await phone.store(shop.veteranAt(100));
+    await phone.configure(shop.SHORT_MENU);
+    await phone.launch();
+    await shop.enterPlay(phone);
+    await phone.devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+    await phone.page.evaluate(() => (frameTimes.length = 0));
+    for (let order = 0; order < ORDERS; ++order) {
+        await shop.takeOrder(phone, FIRST_CUSTOMER);
+        await shop.fillCup(phone);
+        await phone.tap(shop.EAT_IN_BUTTON);
+        await phone.wait(5);
+    }
+}
+
+printSizes();
+const site = await openSite();
+const phone = await Phone.switchOn(site, { deviceScaleFactor: 3 });
+await playLevel100(phone);
+await printFrames(phone);
+await site.close();

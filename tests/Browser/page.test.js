@@ -1,0 +1,119 @@
+import assert from "node:assert/strict";
+import * as shop from "./support/shop.js";
+import { story } from "./support/story.js";
+
+const canvasSize = (phone) => phone.page.locator("#screen").evaluate(({ width, height }) => [width, height]);
+
+async function shown(phone, id) {
+    await phone.page.locator(id).waitFor();
+    return phone.page.locator(id).textContent();
+}
+
+story(
+    "it fills the screen at the pixel ratio, follows a rotation and keeps clear of a notch",
+    async (phone) => {
+        await phone.launch();
+        assert.deepEqual(await canvasSize(phone), [780, 1688]);
+
+        await phone.page.setViewportSize({ width: 844, height: 390 });
+        await phone.setNotches({ left: 300, bottom: 60 }); // so deep that the button would be missed without it
+        await phone.wait(0.2);
+        assert.deepEqual(await canvasSize(phone), [1688, 780]);
+        await phone.tap(shop.START_BUTTON);
+        await phone.waitForReport("game_start_from_menu");
+    },
+    { deviceScaleFactor: 2 },
+);
+
+story("the picture comes back after the WebGL context is lost", async (phone) => {
+    await phone.launch();
+    await phone.wait(1);
+    const before = await phone.look(shop.LANGUAGE_BUTTON);
+
+    const switcher = await phone.page
+        .locator("#screen")
+        .evaluateHandle((canvas) => canvas.getContext("webgl").getExtension("WEBGL_lose_context"));
+    await switcher.evaluate((it) => it.loseContext());
+    await phone.wait(0.3);
+    assert.ok((await phone.look(shop.LANGUAGE_BUTTON)) !== before, "it is gone");
+    await switcher.evaluate((it) => it.restoreContext());
+    await phone.wait(3);
+    assert.ok((await phone.look(shop.LANGUAGE_BUTTON)) === before, "it is back");
+    await phone.tap(shop.START_BUTTON);
+    await phone.waitForReport("game_start_from_menu");
+});
+
+story(
+    "the first language is the browser's",
+    async (phone) => {
+        const buttonWith = async (choice) => {
+            await phone.page.evaluate((entries) => Object.assign(localStorage, entries), choice);
+            await phone.launch();
+            await phone.wait(1);
+            return phone.look(shop.LANGUAGE_BUTTON);
+        };
+        await phone.launch();
+        const unchosen = await buttonWith({});
+        assert.ok(unchosen === (await buttonWith({ lang_user_set: "1", lang_code: '"ja"' })));
+        assert.ok(unchosen !== (await buttonWith({ lang_code: '"en"' })));
+    },
+    { locale: "ja-JP" },
+);
+
+story("a progress bar shows while it loads, and the title does not wait for the sound", async (phone) => {
+    await phone.page.route("**/*.ogg", () => {});
+    const held = new Promise((resolve) => phone.page.route("**/zarnel.wasm", resolve));
+    await phone.visit();
+    await phone.page.waitForFunction(() => document.getElementById("progress")?.value > 0.3);
+    assert.ok(await phone.page.locator("#progress").evaluate((bar) => bar.value < 1 && bar.checkVisibility()));
+
+    await (await held).continue();
+    await phone.page.locator("#curtain").waitFor({ state: "hidden" });
+    await shop.enterPlay(phone);
+});
+
+const BROKEN_STORAGE = {
+    blocked: () => {
+        Object.defineProperty(window, "localStorage", {
+            get() {
+                throw new DOMException("Access is denied", "SecurityError");
+            },
+        });
+    },
+    full: () => {
+        for (let size = 1 << 23; size >= 1; size /= 2) {
+            try {
+                localStorage.ballast = (localStorage.ballast ?? "") + "x".repeat(size);
+            } catch {}
+        }
+    },
+};
+for (const [state, breakStorage] of Object.entries(BROKEN_STORAGE)) {
+    story(`storage that is ${state} gives a warning, and play goes on`, async (phone) => {
+        await phone.page.addInitScript(breakStorage);
+        await phone.launch();
+        await phone.tap(shop.START_BUTTON);
+        await phone.waitForReport("level_enter");
+        assert.match(await phone.page.locator("#warning").textContent(), /not being saved/);
+        assert.match(phone.warnings.join(), /Save failed/);
+    });
+}
+
+const missing = (file) => (phone) => phone.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
+const withoutWebGl = (phone) => phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+const misconfigured = (phone) => phone.configure({ "config/game.json": { noodles: 7 } });
+for (const [trouble, cause, element, message] of [
+    ["no WebGL", withoutWebGl, "#failure", /needs WebGL/],
+    ["a missing script", missing("loop.js"), "#failure", /could not be loaded/],
+    ["a missing program", missing("zarnel.wasm"), "#failure", /could not be loaded.*zarnel\.wasm/],
+    ["a malformed asset", misconfigured, "#failure", /could not be loaded.*game\.json/],
+    ["a missing tune", missing("menu_tune.ogg"), "#warning", /sound could not be loaded/],
+]) {
+    story(`${trouble} gives a readable message`, async (phone) => {
+        await cause(phone);
+        await phone.visit();
+        assert.match(await shown(phone, element), message);
+        await phone.wait(0.1);
+        phone.faults.length = 0;
+    });
+}

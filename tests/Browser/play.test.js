@@ -1,0 +1,88 @@
+import assert from "node:assert/strict";
+import * as shop from "./support/shop.js";
+import { story } from "./support/story.js";
+
+async function launchIntoLevelOne(phone) {
+    await phone.store(shop.veteranAt(1));
+    await phone.configure(shop.SHORT_MENU);
+    await phone.launch();
+    await shop.enterPlay(phone);
+}
+
+story("a newcomer plays level 1 by touch, reloads, and goes on at level 2", async (phone) => {
+    await phone.configure(shop.SHORT_MENU);
+    await phone.launch();
+    await shop.enterPlay(phone);
+    // The tutorial's two customers give no heart.
+    for (let customer = 1; customer <= 7; ++customer) {
+        await shop.takeOrder(phone);
+        if (customer <= 2) await shop.takeOrder(phone); // "Tap to go on"
+        await shop.fillCup(phone);
+        await phone.tap(customer === 2 ? shop.SEAL_GO_BUTTON : shop.EAT_IN_BUTTON);
+        await phone.wait(5);
+    }
+    assert.deepEqual(await phone.reported("level_complete"), [{ level_number: 1 }]);
+    assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+
+    await phone.launch();
+    await shop.enterPlay(phone);
+    assert.deepEqual(await phone.reported("game_resume"), [{ level_number: 2 }]);
+    assert.deepEqual(await phone.reported("first_open"), []);
+});
+
+story("a cancelled touch ends its drag, and drops nothing", async (phone) => {
+    await launchIntoLevelOne(phone);
+    await shop.takeOrder(phone);
+    const emptyCup = await phone.look(shop.CUP_LEFT);
+
+    await phone.carry(shop.ONLY_NOODLE, shop.CUP_LEFT);
+    await phone.wait(0.3);
+    assert.ok((await phone.look(shop.CUP_LEFT)) !== emptyCup, "the noodles are being carried");
+    await phone.touch("touchCancel");
+    await phone.wait(1);
+    assert.ok((await phone.look(shop.CUP_LEFT)) === emptyCup, "they are gone");
+});
+
+story("the sign opens the keyboard from inside each tap, and takes an input method's text", async (phone) => {
+    await phone.page.addInitScript(() => {
+        const focus = HTMLElement.prototype.focus;
+        window.focusedDuring = [];
+        HTMLElement.prototype.focus = function () {
+            if (document.activeElement !== this) focusedDuring.push(window.event?.type);
+            focus.call(this);
+        };
+    });
+    const nameAfter = async (finish) => {
+        await finish();
+        await phone.wait(0.1);
+        return (await shop.storedRecord(phone)).shopName;
+    };
+    await launchIntoLevelOne(phone);
+
+    await phone.tap(shop.SHOP_SIGN);
+    await phone.page.keyboard.type("Ao");
+    await phone.tap(shop.SHOP_SIGN); // the keyboard was dismissed, and the page was not told
+    await phone.devtools.send("Input.imeSetComposition", { text: "めん", selectionStart: 2, selectionEnd: 2 });
+    await phone.devtools.send("Input.insertText", { text: "麺" });
+    assert.equal(await nameAfter(() => phone.page.keyboard.press("Enter")), "Ao麺");
+
+    await phone.tap(shop.SHOP_SIGN);
+    await phone.page.keyboard.press("Backspace");
+    assert.equal(await nameAfter(() => phone.page.locator("#entry").blur()), "Ao");
+    assert.deepEqual(await phone.page.evaluate(() => focusedDuring), ["touchend", "touchend", "touchend"]);
+});
+
+story("hiding the page saves at once, and the game stands still until it is shown", async (phone) => {
+    await launchIntoLevelOne(phone);
+    await phone.tap(shop.SHOP_SIGN);
+    await phone.page.keyboard.type("Half");
+    await phone.wait(0.1);
+
+    await phone.setHidden(true);
+    assert.equal((await shop.storedRecord(phone)).shopName, "Half");
+    const hidden = await phone.look(shop.LONE_CUSTOMER, 200);
+    const moves = () => phone.wait(0.7).then(async () => (await phone.look(shop.LONE_CUSTOMER, 200)) !== hidden);
+    assert.equal(await moves(), false);
+    await phone.setHidden(false);
+    assert.equal(await moves(), true);
+});
