@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Canvas/Build.h"
 #include "Engine/Render/Subject.h"
 #include "Engine/Services/Assets.h"
 #include "Host/Desktop/Drawing/BackgroundRasteriser.h"
 #include "Host/Desktop/Drawing/CairoRasteriser.h"
+#include "Support/HeadlessHost.h"
 
 namespace Zarnel2::Testing {
 namespace {
@@ -58,6 +60,18 @@ TEST_F(Rasterising, WrappedTextFillsWhatWasMeasuredInEveryAlignmentAndScript) {
             EXPECT_NEAR(ink.Size().x, text.size.x / 2, 8) << words;
         }
     }
+}
+
+TEST_F(Rasterising, AKoreanLabelBreaksOnlyAtItsSpaces) {
+    HeadlessHost host;
+    host.textRuler = &cairo;
+    host.Start();
+    Label& label =
+        AddLabel(Scene::Root(), "Label", {.fontSize = 40, .wrap = true, .markup = true}, {}, Centred().Sized(290, 200));
+    label.SetText("<b>컵라면</b>을");
+    const float wordWidth = label.PreferredWidth();
+    label.SetText("<b>컵라면</b>을 <b>컵라면</b>을");
+    EXPECT_NEAR(label.Shaped().size.x, wordWidth, 1);
 }
 
 TEST_F(Rasterising, ALongLineOfSmallTextKeepsItsLastLetters) {

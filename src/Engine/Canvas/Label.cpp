@@ -36,7 +36,10 @@ const MeasuredText& Label::ShapeFor(Vec2 room) const {
     if (std::exchange(_shapedUnder, conditions) == conditions) return _shaped;
 
     TextBlock block = FullSizeBlock();
-    if (style.wrap) block.wrapWidth = std::max(room.x, 1.0f);
+    if (style.wrap) {
+        block.wrapWidth = std::max(room.x, 1.0f);
+        KeepKoreanWordsWhole(block.runs);
+    }
     Vec2 size = _text.empty() ? Vec2{0} : TextMetrics::Measure(block);
     const auto overflows = [&] { return size.x > room.x + FitTolerance || size.y > room.y + FitTolerance; };
     while (style.minFontSize > 0 && block.fontSize > style.minFontSize && overflows()) {

@@ -1,5 +1,7 @@
 #include "Engine/Render/Text.h"
 
+#include <utility>
+
 #include "Engine/Core/Utf8.h"
 #include "Engine/Render/Hasher.h"
 
@@ -39,6 +41,11 @@ private:
     std::vector<Color> _colors;
 };
 
+bool AreInOneKoreanWord(char32_t first, char32_t second) {
+    const auto isHangul = [](char32_t character) { return character >= U'\uAC00' && character <= U'\uD7A3'; };
+    return first > U' ' && second > U' ' && (isHangul(first) || isHangul(second));
+}
+
 }  // namespace
 
 std::vector<TextRun> ParseMarkup(std::string_view markup, const TextRun& style) {
@@ -57,6 +64,21 @@ std::vector<TextRun> ParseMarkup(std::string_view markup, const TextRun& style) 
     }
     std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
     return runs;
+}
+
+void KeepKoreanWordsWhole(std::vector<TextRun>& runs) {
+    constexpr std::string_view WordJoiner = "\u2060";
+    char32_t previous = U' ';  // carried from run to run: a particle follows a bold noun without a space
+    for (TextRun& run : runs) {
+        const std::string text = std::exchange(run.text, {});
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::string_view bytes = Utf8::Prefix(rest, 1);
+            const char32_t character = Utf8::Next(rest);
+            if (AreInOneKoreanWord(previous, character)) run.text += WordJoiner;
+            run.text += bytes;
+            previous = character;
+        }
+    }
 }
 
 std::uint64_t Hash(const TextBlock& block) {

@@ -43,6 +43,9 @@ struct MeasuredText {
 /// Understands <b>, <i> and <color=#rrggbb>. Whatever is not one of those, or closes nothing, is shown as it stands.
 std::vector<TextRun> ParseMarkup(std::string_view markup, const TextRun& style);
 
+/// Korean is written with spaces, yet every typesetter would break its lines between any two syllables.
+void KeepKoreanWordsWhole(std::vector<TextRun>& runs);
+
 std::uint64_t Hash(const TextBlock& block);
 
 }  // namespace Zarnel2::inline Engine
