@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "UI/Effects/ButtonScaleFeedback.h"
+#include "UI/Screens/CardDim.h"
 #include "UI/Screens/LocalizedLabel.h"
 
 namespace Zarnel2::Game {
@@ -19,7 +20,7 @@ void AddRibbon(Node& panel, std::string_view titleKey) {
 Card AddCard(Node& parent, std::string name, std::string_view titleKey, Vec2 size) {
     Node& screen = AddNode(parent, std::move(name));
     screen.sortingOrder = Layer::Screens;
-    AddWash(screen, "Dim", Ink.WithAlpha(0.55f)).hitTarget = true;
+    AddNode(screen, "Dim").Add<UI::CardDim>().color = Ink.WithAlpha(0.55f);
     Node& panel = AddImage(screen, "Card", "ui/panel", Offset(0, -20).Sized(size.x, size.y)).GetNode();
     if (!titleKey.empty()) AddRibbon(panel, titleKey);
     return {screen, panel};

@@ -49,6 +49,18 @@ TEST(Pause, EachCardOpensOverItAndLeadsBackToIt) {
     EXPECT_TRUE(shop.IsShown("SettingsScreen"));
 }
 
+TEST(Pause, HoweverManyCardsAreOpenTheShopIsDimmedOnce) {
+    Shop shop = Shop::AtLevel(12);
+    const auto isDim = [](const DrawItem& item) {
+        return std::holds_alternative<SolidDraw>(item.content) && item.rect.Size() == Scene::Root().size;
+    };
+    for (const char* button : {"PauseButton", "CustomizeButton", "CustomizeScreen/BackButton", "SettingsButton",
+                               "EraseButton", "EraseCancelButton"}) {
+        shop.Tap(button);
+        EXPECT_EQ(std::count_if(shop.Drawn().items.begin(), shop.Drawn().items.end(), isDim), 1) << button;
+    }
+}
+
 TEST(Settings, SoundOffIsStoredAndHoldsBeforeTheFirstFrameOfTheNextRun) {
     Shop shop = Shop::AtLevel(12);
     EXPECT_EQ(Audio::ListenerVolume(), 1);
