@@ -29,8 +29,9 @@ Node& BuildPauseButton(Node& parent, const Shell& shell, UI::PauseController& pa
     return button;
 }
 
+/// Over the cup, which has just been served: anywhere higher it would hide an order.
 void BuildComboPicture(Node& parent, UI::ZarnHUD& hud) {
-    hud.comboPopupImage = AddImage(parent, "ComboPopup", "", At(540, 400));
+    hud.comboPopupImage = AddImage(parent, "ComboPopup", "", At(540, 1340));
     hud.comboPopupImage->GetNode().sortingOrder = Layer::Celebration;
     hud.comboPopupImage->GetNode().SetActive(false);
     hud.comboSprite5 = &Art::Get("ui/combo_5");

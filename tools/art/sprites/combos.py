@@ -5,7 +5,7 @@ from pieces.ornaments import (LEAF_GREEN, PINK, SKY, flat, halo, heart, leaf, no
                               tube)
 from svg import Sprite, circle, line, path, place, rect
 
-WIDTH, HEIGHT = 640, 480
+WIDTH, HEIGHT = 480, 360
 PARTY_COLOURS = (RED, GOLD, TEAL, PINK, SKY, ORANGE)
 STEPS = (("5", TEAL), ("10", SKY), ("15", PINK), ("20", "#b79be6"), ("25+", RED))
 
@@ -90,4 +90,5 @@ def picture(step, text, colour):
 
 def sprites():
     for step, (text, colour) in enumerate(STEPS):
-        yield Sprite(f"ui/combo_{text.rstrip('+')}", WIDTH, HEIGHT, place(WIDTH / 2, HEIGHT / 2, picture(step, text, colour)))
+        drawing = place(WIDTH / 2, HEIGHT / 2, picture(step, text, colour), scale=0.75)
+        yield Sprite(f"ui/combo_{text.rstrip('+')}", WIDTH, HEIGHT, drawing)
