@@ -74,13 +74,21 @@ UI::MemorySlotView& BuildMemorySlot(Node& board, std::size_t index) {
     return slot;
 }
 
+Image& BuildNewMemory(Node& room) {
+    Image& picture = AddImage(room, "NewMemory", "");
+    picture.GetNode().SetActive(false);
+    picture.GetNode().sortingOrder = Layer::Celebration;
+    const Placement twiceItsSize{.size = Vec2{0}, .anchorMin = Vec2{-0.5f}, .anchorMax = Vec2{1.5f}};
+    AddImage(picture.GetNode(), "Glow", "memory/glow", twiceItsSize).GetNode().sortingOrder = Layer::Celebration - 1;
+    return picture;
+}
+
 UI::MemoryWallView& BuildMemoryBoard(Node& room) {
     Image& board = AddImage(room, "MemoryWall", "shop/memory_board", At(830, 256));
     board.hitTarget = true;
     auto& view = board.GetNode().Add<UI::MemoryWallView>();
     for (std::size_t i = 0; i < view.slots.size(); ++i) view.slots[i] = BuildMemorySlot(board.GetNode(), i);
-    view.unlockFlyer = AddImage(room, "NewMemory", "");
-    view.unlockFlyer->GetNode().sortingOrder = Layer::Celebration;
+    view.unlockFlyer = BuildNewMemory(room);
 
     auto& zoom = board.GetNode().Add<UI::MemoryWallZoom>();
     zoom.zoomedScale = zoom.maxScale = 2.1f;

@@ -47,7 +47,7 @@ Routine MemoryWallView::CoPresentPicture(Ref<MemorySlotView> slot) {
     co_await CoResizeFlyer(unlockSpawnSize * GlowPeak, unlockSpawnSize, unlockGlowDuration / 2, Ease::In);
     co_await WaitFor(Clock::Game, unlockHoldCenterDuration);
 
-    // The slot is looked up on the way, because a wall that was zoomed is still sliding home.
+    // The slot is looked up on the way, because the wall may still be moving after a tap.
     co_await Tween(Clock::Game, unlockFlyToSlotDuration, [&](float f) {
         flyer.SetWorldPosition(Lerp(centre, slot->SlotRect().WorldPosition(), Ease::InOut(f)));
         flyer.size = Vec2{Lerp(unlockSpawnSize, unlockEndSize, Ease::In(f))};

@@ -1,11 +1,12 @@
 """The pictures of the memory wall, and the shadows that wait in their places."""
 
-from palette import CREAM, INK, WHITE
+from palette import CREAM, GOLD, INK, WHITE, tint
 from pieces import snapshots
 from pieces.faces import pair
 from pieces.figure import head, silhouette
+from pieces.ornaments import flat, halo
 from pieces.props import PARTY, love
-from svg import Sprite, circle, clipped, ellipse, line, place, rect
+from svg import Sprite, circle, clipped, ellipse, line, path, place, rect
 
 SHADOW = "#a67c55"
 
@@ -29,7 +30,14 @@ def _locked(name, star, blinking):
                   + rect(4, 4, 92, 92, 8, stroke="#8a6244", stroke_width=3))
 
 
+def _glow():
+    ray = path("M0 0L-44 -450Q0 -490 44 -450Z", tint(GOLD, 0.45))
+    rays = flat(*(place(0, 0, ray, rotate=angle) for angle in range(0, 360, 20)), opacity=0.7)
+    return Sprite("memory/glow", 1100, 1100, place(550, 550, rays + halo(550, strength=1)))
+
+
 def sprites():
+    yield _glow()
     for index, (scene, star) in enumerate(snapshots.SNAPSHOTS):
         yield _picture(index, scene)
         yield _locked(f"memory/locked_{index}", star, blinking=False)
