@@ -33,10 +33,11 @@ UI::PauseController& BuildPauseScreen(Node& gameScreen, const Shell& shell) {
 
     auto& pause = AddClicking<UI::PauseController>(holder, shell);
     pause.resumeButton = addRow("ResumeButton", {"primary", "button_resume", "resume"});
-    pause.restartButton = addRow("RestartButton", {"plain", "button_restart", "restart"});
     pause.settingsButton = addRow("SettingsButton", {"plain", "button_settings", "settings"});
     pause.customizeButton = addRow("CustomizeButton", {"plain", "button_customize", "customise"});
     pause.helpButton = addRow("HelpButton", {"plain", "button_help", "help"});
+    // It throws levels away without asking, so it stands well clear of a thumb that is going for Resume.
+    pause.restartButton = addRow("RestartButton", {"plain", "button_restart", "restart"});
     pause.menuButton = addRow("MenuButton", {"secondary", "button_menu", "home"});
     pause.pauseScreenRoot = card.screen;
     pause.flow = shell.flow;
