@@ -28,8 +28,8 @@ void BuildSeats(Node& area, Runtime::BenchSettings& bench) {
     bench.walkInOffsetX = 76;
     // One above the other, in the gap between the sign and the queue's bubbles.
     bench.bubbleOffsets = {{-314, 44}, {-314, -20}};
-    bench.bubbleContentOffsetAtMachine =
-        Vec2{0};  // a bubble that is beside its customer is clear of the machine as it is
+    // A bubble that is beside its customer is clear of the machine as it is.
+    bench.bubbleContentOffsetAtMachine = Vec2{0};
 }
 
 }  // namespace

@@ -48,12 +48,8 @@ UI::VendingCustomerView& BuildBenchCustomer(Node& parent, const Ingredients& ing
 CustomerTemplates LoadCustomerTemplates() {
     const Ingredients ingredients = LoadShared<Runtime::IngredientVisualCatalogSO>("config/ingredient_visuals.json");
     return {LoadShared<UI::CharacterSpriteCatalogSO>("config/characters.json"),
-            [ingredients](Node & parent) -> auto& {return BuildQueueCustomer(parent, ingredients);
-}
-, [ingredients](Node& parent) -> auto& {
-    return BuildBenchCustomer(parent, ingredients);
-}
-};  // namespace Zarnel2::Game
+            [=](Node& parent) -> UI::QueueCustomerView& { return BuildQueueCustomer(parent, ingredients); },
+            [=](Node& parent) -> UI::VendingCustomerView& { return BuildBenchCustomer(parent, ingredients); }};
 }
 
 }  // namespace Zarnel2::Game

@@ -24,13 +24,14 @@ void MarkStepOnce(int step) {
 void QueueCustomersController::OnCreate() {
     if (!flow) Log::Error("[QueueCustomersController] missing OrderFlowController");
     if (!config) Log::Error("[QueueCustomersController] missing ZarnConfigSO");
-    if (!customerTemplate) Log::Error("[QueueCustomersController] missing customerPrefab");
-    if (!heartFlight.candyOverlayParent) heartFlight.candyOverlayParent = queueContainer;
+    if (!customerTemplate) Log::Error("[QueueCustomersController] missing customerTemplate");
+    heartFlight.candyOverlayParent = OrderCompletionHeartFlyParent();
 }
 
 void QueueCustomersController::OnEnable() {
     if (!flow) return;
-    WhileEnabled(flow->OnOrderServedPerfect, [this] { HandleOrderServedPerfect(); });
+    WhileEnabled(flow->OnOrderServedPerfect, [this] { MarkPerfect(); });
+    WhileEnabled(flow->OnOrderServedPerfect, [this] { OnOrderServedPerfectMarkL4Tutorial(); });
     WhileEnabled(flow->OnOrderEnded, [this] { HandleOrderEnded(); });
     WhileEnabled(flow->OnLevelCompleted, [this](int) { OnLevelCompletedRegenerateQueue(); });
     WhileEnabled(flow->OnDebugLevelChanged, [this] { OnDebugLevelChangedMaybeRegenerateQueue(); });
@@ -45,7 +46,7 @@ void QueueCustomersController::OnStart() {
 }
 
 void QueueCustomersController::OnUpdate() {
-    EnsureQueueMatchesLevel();
+    EnsureQueueMatchesLevelAfterLoad();
     SyncSelectionWithFlow();
     _queue.patience.UpdateServedPatience();
     if (QueueCustomer* fedUp = _queue.patience.UpdateSlotPatiences())
@@ -55,12 +56,12 @@ void QueueCustomersController::OnUpdate() {
 }
 
 // A saved level is applied without any event.
-void QueueCustomersController::EnsureQueueMatchesLevel() {
+void QueueCustomersController::EnsureQueueMatchesLevelAfterLoad() {
     if (_levelWhenQueueFilled != Level() && !IsLevelEnding()) RegenerateAllOrders();
 }
 
 void QueueCustomersController::SyncSelectionWithFlow() {
-    if (flow && !flow->IsBusy() && flow->ActiveCustomerSource() != CustomerSource::Queue) UnmarkServed();
+    if (flow && !flow->IsBusy() && !IsServing(CustomerSource::Queue)) UnmarkServed();
 }
 
 bool QueueCustomersController::TrySelectCustomer(int slotIndex) {
@@ -108,8 +109,7 @@ QueueCustomer* QueueCustomersController::NextForCandy() const {
     return Line().Find([](const QueueCustomer& customer) { return customer.CameForCandy() && customer.IsWaiting(); });
 }
 
-void QueueCustomersController::HandleOrderServedPerfect() {
-    _lastOrderPerfect = true;
+void QueueCustomersController::OnOrderServedPerfectMarkL4Tutorial() {
     const Ref<QueueCustomer> served = Line().served;
     if (Level() == FlavorTutorialStep && served && served->tutorialStep == FlavorTutorialStep)
         MarkStepOnce(FlavorTutorialStep);
@@ -117,7 +117,7 @@ void QueueCustomersController::HandleOrderServedPerfect() {
 
 void QueueCustomersController::HandleOrderEnded() {
     const bool perfect = std::exchange(_lastOrderPerfect, false);
-    if (flow->ActiveCustomerSource() == CustomerSource::Vending) {
+    if (IsServing(CustomerSource::Vending)) {
         if (vending) vending->HandleServedOrderEnded(perfect);
         return;
     }
@@ -150,7 +150,7 @@ void QueueCustomersController::RegenerateAllOrders() {
     if (!IsLive()) return;  // it fills itself when play is entered
     StopAllRoutines();
     _queue.line.served = {};
-    if (flow && (flow->IsBusy() || flow->ActiveCustomerSource() == CustomerSource::Queue)) flow->ClearActiveOrder();
+    if (flow && (flow->IsBusy() || IsServing(CustomerSource::Queue))) flow->ClearActiveOrder();
 
     _levelWhenQueueFilled = Level();
     _traffic.InitQueue();

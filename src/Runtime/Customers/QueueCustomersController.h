@@ -44,7 +44,7 @@ public:
     // Who is there
 
     const QueueLine& Line() const { return _queue.line; }
-    std::set<std::string> GetUsedCharacterIds() const { return _queue.roller.GetUsedCharacterIds(); }
+    UI::CharacterIds GetUsedCharacterIds() const { return _queue.roller.GetUsedCharacterIds(); }
     int GetSlotCountWithOrder() const;
     bool HasCandyEligibleCustomer() const { return NextForCandy() != nullptr; }
     bool HasL4FlavorTutorialFirstSlotReady() const;
@@ -55,6 +55,25 @@ public:
     Ref<Node> GetSlotRect(int slotIndex) const;
     Ref<Node> GetQueueContainerRect() const { return queueContainer; }
 
+    // Their sprites. Each is null when the catalogue has none.
+
+    static Variant GetVariantFromToken(Domain::TokenState token) { return QueuePresenter::GetVariantFromToken(token); }
+    const Sprite* GetCharacterSprite(std::string_view id, Variant variant, Emotion emotion) const {
+        return LookOf(id, variant, emotion).portrait;
+    }
+    const Sprite* GetCharacterHighlight(std::string_view id, Variant variant) const {
+        return LookOf(id, variant).highlight;
+    }
+    const Sprite* GetSpriteForSlot(const SlotData& slot, Emotion emotion) const {
+        return GetCharacterSprite(slot.characterId, GetVariantFromToken(slot.token), emotion);
+    }
+    const Sprite* GetHighlightForSlot(const SlotData& slot) const {
+        return GetCharacterHighlight(slot.characterId, GetVariantFromToken(slot.token));
+    }
+    const Sprite* GetBlinkSpriteForSlot(const SlotData& slot, Emotion emotion) const {
+        return GetBlinkForCustomer(slot.characterId, GetVariantFromToken(slot.token), emotion);
+    }
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -63,11 +82,12 @@ private:
     /// Its sequences have been cut short, so this queue must not be played on.
     void OnDisable() override { _levelWhenQueueFilled.reset(); }
 
-    void EnsureQueueMatchesLevel();
+    void EnsureQueueMatchesLevelAfterLoad();
     void SyncSelectionWithFlow();
     QueueCustomer* NextForCandy() const;
 
-    void HandleOrderServedPerfect();
+    void MarkPerfect() { _lastOrderPerfect = true; }
+    void OnOrderServedPerfectMarkL4Tutorial();
     void HandleOrderEnded();
     void OnLevelCompletedRegenerateQueue();
     void OnDebugLevelChangedMaybeRegenerateQueue();

@@ -7,10 +7,8 @@ namespace Zarnel2::Runtime {
 
 bool VendingCustomersController::TrySpawnRandomOrder() {
     if (!IsLive() || !_admission.HasRoom()) return false;
-    BenchSeat& seat = *_seats.Find(SeatState::Empty);
-    seat.Admit(RollCustomer());
-    StartRoutine(WalkInRoutine(seat));
-    return true;
+    Domain::OrderWithBubble made = flow->Generator().GenerateWithRandomServiceType(Level());
+    return TrySpawnWithOrder(std::move(made.order), std::move(made.bubble));
 }
 
 void VendingCustomersController::SelectSeat(int seatIndex) {
@@ -33,7 +31,8 @@ bool VendingCustomersController::PlayVendingOrderCompletionSequenceAndThenComple
     const Ref<QueueCustomersController> timingSource = queue ? queue : Scene::Find<QueueCustomersController>();
     if (!onComplete || !served || !timingSource) return false;
     HeartFlight flight = timingSource->heartFlight;
-    if (!flight.candyOverlayParent) flight.candyOverlayParent = benchContainer;
+    const Ref<Node> flyParent = timingSource->OrderCompletionHeartFlyParent();
+    flight.candyOverlayParent = flyParent ? flyParent : benchContainer;
     if (!flight.IsReady()) return false;
     StartRoutine(VendingOrderCompletionSequenceRoutine(*served, std::move(flight), std::move(onComplete)));
     return true;
@@ -41,13 +40,13 @@ bool VendingCustomersController::PlayVendingOrderCompletionSequenceAndThenComple
 
 void VendingCustomersController::HandleServedOrderEnded(bool success) {
     BenchSeat* served = _seats.Find(SeatState::BeingServed);
-    if (served && !flow->IsEndOfGameCustomerStop()) StartRoutine(ReactionThenClear(*served, success));
+    if (served && !IsGameOver()) StartRoutine(ReactionThenClear(*served, success));
     ReleaseVendingOrder();
 }
 
 // A sequence keeps to its seat, so nobody changes seats while one runs.
 void VendingCustomersController::TryCompactSeatsWhenIdle() {
-    if (!_seats.IsAnyoneWalking() && !_celebrating) _seats.Compact();
+    if (!_seats.IsAnyoneWalking() && !_celebrating) _seats.CompactSeats();
 }
 
 void VendingCustomersController::RegenerateAllOrders() {
@@ -77,10 +76,7 @@ void VendingCustomersController::OnCreate() {
 }
 
 void VendingCustomersController::OnEnable() {
-    if (!flow) return;
-    WhileEnabled(flow->OnDebugLevelChanged, [this] {
-        if (!std::exchange(_skipNextDebugRegenerate, false)) RegenerateAllOrders();
-    });
+    if (flow) WhileEnabled(flow->OnDebugLevelChanged, [this] { OnDebugLevelChangedRegenerate(); });
 }
 
 void VendingCustomersController::OnUpdate() {
@@ -94,8 +90,12 @@ void VendingCustomersController::OnDisable() {
     _skipNextDebugRegenerate = false;
 }
 
+void VendingCustomersController::OnDebugLevelChangedRegenerate() {
+    if (!std::exchange(_skipNextDebugRegenerate, false)) RegenerateAllOrders();
+}
+
 void VendingCustomersController::TickWaitingPatience() {
-    if (!flow || flow->IsLevelTransitionExitInProgress()) return;
+    if (IsLevelEnding()) return;
     for (BenchSeat& seat : _seats) {
         if (seat.Is(SeatState::Seated) && seat.TickPatience(flow->HadInputThisFrame())) HandleSeatTimeout(seat);
         if (seat.IsSitting()) seat.UpdateSeatPatience();
@@ -113,31 +113,30 @@ void VendingCustomersController::TryRefillToTarget() {
     _admission.DelaySecondSeat(_sequences.WalkInEstimate() + std::max(0.0f, refillSecondSlotMargin));
 }
 
-SeatData VendingCustomersController::RollCustomer() const {
-    Domain::OrderWithBubble rolled = flow->Generator().GenerateWithRandomServiceType(flow->CurrentLevel());
-    std::set<std::string> inUse = GetUsedCharacterIds();
-    if (queue) inUse.merge(queue->GetUsedCharacterIds());
-    return {.characterId = catalog ? catalog->GetRandomIdExcluding(inUse) : "",
-            .order = std::move(rolled.order),
-            .bubble = std::move(rolled.bubble),
-            .patience = CreateSeatPatience()};
+bool VendingCustomersController::TrySpawnWithOrder(Domain::Order order, Domain::OrderBubbleData bubble) {
+    BenchSeat* seat = _seats.Find(SeatState::Empty);
+    if (!seat) return false;
+    const UI::CharacterIds inQueue = queue ? queue->GetUsedCharacterIds() : UI::CharacterIds();
+    seat->Admit({.characterId = PickCharacter(inQueue, GetUsedCharacterIds()),
+                 .order = std::move(order),
+                 .bubble = std::move(bubble),
+                 .patience = CreateSeatPatience()});
+    StartRoutine(WalkInRoutine(*seat));
+    return true;
 }
 
 PatienceSystem VendingCustomersController::CreateSeatPatience() const {
-    const float scaled = static_cast<float>(config->vendingPPMax) * config->GetPatienceMultiplier(flow->CurrentLevel());
+    const float scaled = static_cast<float>(config->vendingPPMax) * config->GetPatienceMultiplier(Level());
     const int maximum = std::max(1, static_cast<int>(std::lrint(scaled)));  // halves go to the even number
-    PatienceSystem patience;
-    patience.Start(maximum, config->ppIdlePenaltyAmount, config->ppIdleThresholdSeconds);
-    patience.SetReceiptDecay(true, config->ppReceiptDecayAmount, config->ppReceiptDecayInterval);
-    return patience;
+    return StartPatience(maximum, /*hasReceipt=*/true);
 }
 
 bool VendingCustomersController::IsPickingBlocked() const {
-    return flow->IsBusy() || flow->IsLevelTransitionExitInProgress() || (queue && queue->IsBlockingCustomerSelection());
+    return flow->IsBusy() || IsLevelEnding() || (queue && queue->IsBlockingCustomerSelection());
 }
 
 void VendingCustomersController::ReleaseVendingOrder() const {
-    if (flow && flow->ActiveCustomerSource() == Domain::CustomerSource::Vending) flow->ClearActiveOrder();
+    if (IsServing(Domain::CustomerSource::Vending)) flow->ClearActiveOrder();
 }
 
 void VendingCustomersController::EmptyBench() {

@@ -11,34 +11,55 @@ namespace Zarnel2::Runtime {
 
 class QueueCustomersController;
 
-class VendingCustomersController : public Component,
-                                   public BenchSettings,
-                                   public VendingBench,
-                                   public VendingCustomers {
+class VendingCustomersController : public Component, public BenchSettings, public VendingBench {
 public:
+    using SeatData = Runtime::SeatData;
+
     static constexpr int BenchCapacity = BenchSeats::Capacity;
 
     Ref<QueueCustomersController> queue;
 
-    int OccupiedCount() const { return _seats.OccupiedCount(); }
-    /// Both seats are taken, however many the level allows.
-    bool IsBenchFull() const override { return OccupiedCount() == BenchCapacity; }
-    std::set<std::string> GetUsedCharacterIds() const override { return _seats.CharacterIds(); }
-    bool HasSeatReadyForL7Tutorial() const { return _seats.Any(SeatState::Seated); }
-    bool ShouldSuppressQueueAutoSelect() const { return _seats.Any(SeatState::BeingServed); }
-    bool HasBlockingAnimationForLevelTransition() const override { return _seats.IsAnyoneWalking(); }
+    // Picking
 
-    bool TrySpawnRandomOrder() override;
     /// Hands a seated customer's order to the flow, unless picks are refused just now.
     void SelectSeat(int seatIndex);
     void UnmarkServed() override;
+
+    // Coming and going
+
+    bool TrySpawnRandomOrder() override;
     bool PlayVendingOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) override;
     void HandleServedOrderEnded(bool success) override;
     void TryCompactSeatsWhenIdle();
 
+    // Levels
+
     void SetSkipNextRegenerateFromDebugLevelChanged() override { _skipNextDebugRegenerate = true; }
     void RegenerateAllOrders() override;
+    bool HasBlockingAnimationForLevelTransition() const override { return _seats.IsAnyoneWalking(); }
     Routine CoSilentParallelExitForLevelTransition() override;
+
+    // Who is there
+
+    int OccupiedCount() const { return _seats.OccupiedCount(); }
+    /// Both seats are taken, however many the level allows.
+    bool IsBenchFull() const override { return OccupiedCount() == BenchCapacity; }
+    UI::CharacterIds GetUsedCharacterIds() const override { return _seats.GetUsedCharacterIds(); }
+    bool HasSeatReadyForL7Tutorial() const { return _seats.Any(SeatState::Seated); }
+    bool ShouldSuppressQueueAutoSelect() const { return _seats.Any(SeatState::BeingServed); }
+
+    // Their sprites. Each is null when the catalogue has none.
+
+    const Sprite* GetVariantSprite(std::string_view id, Variant variant, Emotion emotion) const {
+        return LookOf(id, variant, emotion).portrait;
+    }
+    const Sprite* GetVariantHighlight(std::string_view id, Variant variant) const {
+        return LookOf(id, variant).highlight;
+    }
+    const Sprite* GetSittingSprite(std::string_view id, Emotion emotion) const {
+        return GetVariantSprite(id, Variant::Sitting, emotion);
+    }
+    const Sprite* GetSittingHighlight(std::string_view id) const { return GetVariantHighlight(id, Variant::Sitting); }
 
 private:
     void OnCreate() override;
@@ -46,10 +67,11 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void OnDebugLevelChangedRegenerate();
     void TickWaitingPatience();
     void HandleSeatTimeout(BenchSeat& seat);
     void TryRefillToTarget();
-    SeatData RollCustomer() const;
+    bool TrySpawnWithOrder(Domain::Order order, Domain::OrderBubbleData bubble);
     PatienceSystem CreateSeatPatience() const;
     bool IsPickingBlocked() const;
     void ReleaseVendingOrder() const;

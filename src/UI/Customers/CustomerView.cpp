@@ -67,6 +67,17 @@ void CustomerView::ShowReaction(bool success, int arrowIndex) const {
     expressionBubbleView->Show(success, arrowIndex);
 }
 
+void CustomerView::React(bool success, int arrowIndex) {
+    if (!success) PlayIncorrectOrderTintFadeIn();
+    ShowReaction(success, arrowIndex);
+}
+
+void CustomerView::FallSilent() {
+    HideOrderBubble();
+    HideReaction();
+    HidePatience();
+}
+
 void CustomerView::HideReaction() const {
     if (expressionBubbleView) expressionBubbleView->Hide();
 }

@@ -62,7 +62,10 @@ public:
     void HideOrderBubble() const { SetActive(orderBubbleRoot, false); }
     /// In place of the order bubble.
     void ShowReaction(bool success, int arrowIndex) const;
-    void HideReaction() const;
+    /// The same, with the tint and the shake of the head for a failure.
+    void React(bool success, int arrowIndex);
+    /// Hides both bubbles and the patience bar.
+    void FallSilent();
     bool IsReacting() const { return expressionBubbleView && expressionBubbleView->IsShowing(); }
 
     virtual void UpdatePatience(int pp, int max);
@@ -94,6 +97,7 @@ protected:
 private:
     void OnDisable() override { StopCustomerBlink(); }
 
+    void HideReaction() const;
     Routine FadeTintTo(float alpha) const;
     Routine TintThenShakeHead();
     Routine ShakeHead() const;

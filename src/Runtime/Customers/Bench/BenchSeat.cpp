@@ -20,7 +20,7 @@ void BenchSeat::SetState(SeatState state) {
 void BenchSeat::Admit(SeatData customer) {
     _customer = std::move(customer);
     const UI::CharacterLook look = Look(CharacterVariant::Coin, CharacterEmotion::Happy);
-    _view->ShowWithoutBubble(look.portrait, look.highlight, BubbleOffset());
+    _view->ShowWithoutBubble(look.portrait, look.highlight, _settings.BubbleOffset(_index));
     _view->SetLook(look);
     _view->SetFlipX(false);
     _view->BindClick(_onTap);
@@ -40,7 +40,7 @@ void BenchSeat::Clear() {
 }
 
 UI::CharacterLook BenchSeat::Look(CharacterVariant variant, CharacterEmotion emotion) const {
-    return UI::CharacterLook::Of(_settings.catalog.get(), _customer.characterId, variant, emotion);
+    return _settings.LookOf(_customer.characterId, variant, emotion);
 }
 
 void BenchSeat::Pose(CharacterVariant variant, CharacterEmotion emotion) const {
@@ -52,7 +52,7 @@ void BenchSeat::RefreshSeatVisual() const {
     const UI::CharacterLook look = Look(CharacterVariant::Sitting, CharacterEmotion::Happy);
     _view->GetNode().position = Position();
     _view->SetFlipX(false);
-    _view->Show(look.portrait, look.highlight, _customer.bubble, BubbleOffset(), _index);
+    _view->Show(look.portrait, look.highlight, _customer.bubble, _settings.BubbleOffset(_index), _index);
     _view->SetSelected(Is(SeatState::BeingServed));
     _view->BindClick(_onTap);
     UpdateSeatPatience();
@@ -60,18 +60,12 @@ void BenchSeat::RefreshSeatVisual() const {
 
 void BenchSeat::UpdateSeatPatience() const {
     const PatienceSystem& shown = Is(SeatState::BeingServed) ? _settings.flow->Patience() : _customer.patience;
-    _view->UpdatePatience(shown.PP(), shown.MaxPP());
-    Pose(CharacterVariant::Sitting, PatienceEmotionHelper::GetEmotion(shown.PP(), shown.MaxPP()));
+    _settings.ShowPatience(*_view, _customer.characterId, CharacterVariant::Sitting, shown.PP(), shown.MaxPP());
 }
 
 bool BenchSeat::TickPatience(bool hadInput) {
     _customer.patience.Tick(Time::Delta(Clock::Game), hadInput);
     return _customer.patience.HasRunOut();
-}
-
-Vec2 BenchSeat::BubbleOffset() const {
-    const auto index = static_cast<std::size_t>(_index);
-    return index < _settings.bubbleOffsets.size() ? _settings.bubbleOffsets[index] : Vec2{0};
 }
 
 }  // namespace Zarnel2::Runtime

@@ -41,14 +41,12 @@ public:
     void Pose(Domain::CharacterVariant variant, Domain::CharacterEmotion emotion) const;
     /// Draws a sitting customer afresh.
     void RefreshSeatVisual() const;
-    /// The bar, and the mood that goes with it.
+    /// Shows the flow's patience while the customer is served, and the seat's own otherwise.
     void UpdateSeatPatience() const;
     /// True when the patience has run out.
     bool TickPatience(bool hadInput);
 
 private:
-    Vec2 BubbleOffset() const;
-
     const BenchSettings& _settings;
     int _index;
     Ref<UI::VendingCustomerView> _view;

@@ -18,14 +18,14 @@ BenchSeat* BenchSeats::Find(SeatState state) {
     return seat == end() ? nullptr : &*seat;
 }
 
-std::set<std::string> BenchSeats::CharacterIds() const {
-    std::set<std::string> ids;
+UI::CharacterIds BenchSeats::GetUsedCharacterIds() const {
+    UI::CharacterIds ids;
     for (const BenchSeat& seat : _seats) ids.insert(seat.Customer().characterId);
     ids.erase("");
     return ids;
 }
 
-void BenchSeats::Compact() {
+void BenchSeats::CompactSeats() {
     auto next = begin();
     for (BenchSeat& seat : _seats) {
         if (!seat.IsOccupied()) continue;

@@ -1,8 +1,6 @@
 // The row of seats, filled from the first.
 #pragma once
 
-#include <set>
-
 #include "Runtime/Customers/Bench/BenchSeat.h"
 
 namespace Zarnel2::Runtime {
@@ -24,10 +22,10 @@ public:
     bool Any(SeatState state) const { return Count(state) > 0; }
     int OccupiedCount() const { return static_cast<int>(_seats.size()) - Count(SeatState::Empty); }
     bool IsAnyoneWalking() const { return Any(SeatState::WalkingIn) || Any(SeatState::Leaving); }
-    std::set<std::string> CharacterIds() const;
+    UI::CharacterIds GetUsedCharacterIds() const;
 
     /// Moves everyone up to the first free seat. Only while no sequence holds a seat.
-    void Compact();
+    void CompactSeats();
 
 private:
     int Count(SeatState state) const;

@@ -20,7 +20,7 @@ void StandUp(const BenchSeat& seat, CharacterEmotion mood) {
     const bool hasIdlePose = seat.Look(CharacterVariant::Idle, mood).portrait != nullptr;
     seat.Pose(hasIdlePose ? CharacterVariant::Idle : CharacterVariant::Receipt, mood);
     seat.View().SetReceiptVisible(false);
-    seat.View().HidePatience();
+    seat.View().FallSilent();
     seat.View().PlayTintFadeOut();
 }
 
@@ -60,8 +60,7 @@ Routine BenchSequences::ReactAndLeave(const BenchSeat& seat, bool success) const
     UI::VendingCustomerView& view = seat.View();
     const CharacterEmotion mood = success ? CharacterEmotion::Happy : CharacterEmotion::Sad;
     seat.Pose(CharacterVariant::Sitting, mood);
-    if (!success) view.PlayIncorrectOrderTintFadeIn();
-    view.ShowReaction(success, seat.Index());
+    view.React(success, seat.Index());
     co_await WaitUntil([&] { return !view.IsReacting(); });
 
     StandUp(seat, mood);
@@ -72,8 +71,6 @@ Routine BenchSequences::ReactAndLeave(const BenchSeat& seat, bool success) const
 Routine BenchSequences::LeaveSilently(std::vector<BenchSeat*> seats) const {
     std::vector<Ref<Node>> customers;
     for (const BenchSeat* seat : seats) {
-        seat->View().HideOrderBubble();
-        seat->View().HideReaction();
         StandUp(*seat, CharacterEmotion::Happy);
         customers.emplace_back(seat->View().GetNode());
     }
@@ -92,7 +89,7 @@ Routine BenchSequences::Walk(Node& customer, Vec2 goal) const {
 
 Routine BenchSequences::Pay(const BenchSeat& seat) const {
     seat.View().ShowOrderBubble(seat.Customer().bubble, seat.Index());
-    const RoutineHandle glow = _host.StartRoutine(MachineGlowBlinkRoutine());
+    const RoutineHandle glow = _owner.StartRoutine(MachineGlowBlinkRoutine());
     co_await BubbleFloatAtMachineRoutine(seat.View().BubbleRoot());
     co_await WaitUntil([&] { return !glow.IsRunning(); });
 

@@ -7,8 +7,8 @@ namespace Zarnel2::Runtime {
 
 class BenchSequences {
 public:
-    /// `host` runs what goes on alongside a sequence.
-    BenchSequences(Component& host, const BenchSettings& settings) : _host(host), _settings(settings) {}
+    /// `owner` runs what goes on alongside a sequence.
+    BenchSequences(Component& owner, const BenchSettings& settings) : _owner(owner), _settings(settings) {}
 
     /// To the machine, and from there to the seat, on game time.
     Routine WalkIn(const BenchSeat& seat) const;
@@ -29,7 +29,7 @@ private:
         return _settings.machineGlowPulseDuration * static_cast<float>(_settings.machineGlowBlinkCount);
     }
 
-    Component& _host;
+    Component& _owner;
     const BenchSettings& _settings;
 };
 

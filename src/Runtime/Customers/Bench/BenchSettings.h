@@ -2,22 +2,18 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
-#include "Runtime/Customers/WalkOff.h"
-#include "Runtime/Flow/OrderFlowController.h"
+#include "Runtime/Customers/CustomerSettings.h"
 #include "UI/Customers/VendingCustomerView.h"
 
 namespace Zarnel2::Runtime {
 
-struct BenchSettings {
-    // Without any one of these the bench seats nobody.
-    Ref<OrderFlowController> flow;
-    std::shared_ptr<const ZarnConfigSO> config;
+struct BenchSettings : CustomerSettings {
+    BenchSettings() { bubbleOffsets = {{0, 200}, {0, 160}}; }
+
+    // Without either of these, the flow or the configuration, the bench seats nobody.
     Template<UI::VendingCustomerView> customerTemplate;
     Ref<Node> benchContainer;
 
-    std::shared_ptr<const UI::CharacterSpriteCatalogSO> catalog;
-    /// By seat.
-    std::vector<Vec2> bubbleOffsets{{0, 200}, {0, 160}};
     Vec2 seatStartPosition{0};
     Vec2 seatSpacing{0, -120};
 
@@ -28,7 +24,6 @@ struct BenchSettings {
     float walkInFadeInDuration = 0.25f;
     float walkInDurationMin = 0.6f, walkInDurationMax = 0.9f;
     float walkInBobAmplitude = 4;
-    WalkOff walkOff;
 
     Ref<Image> machineGlow;
     int machineGlowBlinkCount = 3;

@@ -14,17 +14,11 @@ public:
 
     Vec2 GetSlotPosition(int slot) const { return EntryOr(_slotPositions, slot, Vec2{0}); }
     float GetSlotScale(int slot) const { return EntryOr(_settings.slotScales, slot, 1.0f); }
-    Vec2 GetBubbleOffset(int slot) const { return EntryOr(_settings.bubbleOffsets, slot, Vec2{0}); }
 
     /// Stands the customer in its slot, in full view.
     void Place(const QueueCustomer& customer) const;
 
 private:
-    template <class Value>
-    static Value EntryOr(const std::vector<Value>& table, int slot, Value fallback) {
-        return slot >= 0 && slot < std::ssize(table) ? table[static_cast<std::size_t>(slot)] : fallback;
-    }
-
     void ShrinkRowToFit(float spacing) const;
     void ApplyFallbackPositionsIfOverlapping(float spacing);
 

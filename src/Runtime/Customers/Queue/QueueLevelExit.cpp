@@ -53,9 +53,7 @@ Routine QueueLevelExit::CoQueueSilentParallelExitForLevelTransition() {
     std::vector<Ref<Node>> walkers;
     for (const auto& customer : _queue.line.Customers()) {
         customer->BeginWalkingOff();
-        customer->view->HideOrderBubble();
-        customer->view->HideReaction();
-        customer->view->HidePatience();
+        customer->view->FallSilent();
         _queue.presenter.ShowContentment(*customer);
         walkers.emplace_back(customer->GetNode());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Runtime/Customers/Queue/QueueIdleMotion.h"
+#include "Runtime/Customers/Queue/QueueLayout.h"
 #include "Runtime/Customers/Queue/QueuePatience.h"
 #include "Runtime/Customers/Queue/QueueRoller.h"
 
@@ -9,7 +10,7 @@ namespace Zarnel2::Runtime {
 
 struct QueueParts {
     QueueParts(Component& routineOwner, const QueueSettings& sceneSettings, QueuePresenter::TapHandler onTap)
-        : owner(routineOwner), settings(sceneSettings), presenter(settings, line, layout, std::move(onTap)) {}
+        : owner(routineOwner), settings(sceneSettings), presenter(settings, line, std::move(onTap)) {}
 
     /// Runs every sequence of the queue, so that stopping its routines ends them all.
     Component& owner;

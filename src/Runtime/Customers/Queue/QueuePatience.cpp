@@ -13,18 +13,13 @@ float ComputeCoinConversionDelay(const SlotData& slot) {
 }  // namespace
 
 PatienceSystem QueuePatience::CreateSlotPatience(const SlotData& slot) const {
-    PatienceSystem patience;
-    if (!slot.order || !UsesPatience()) return patience;
-    const ZarnConfigSO& config = *_settings.config;
-    patience.Start(config.ScalePatience(config.ppMax, _settings.Level()), config.ppIdlePenaltyAmount,
-                   config.ppIdleThresholdSeconds);
-    SetReceiptDecay(patience, slot.token == Domain::TokenState::Receipt);
-    return patience;
+    if (!slot.order || !UsesPatience()) return {};
+    const int maximum = _settings.config->ScalePatience(_settings.config->ppMax, _settings.Level());
+    return _settings.StartPatience(maximum, slot.token == Domain::TokenState::Receipt);
 }
 
 void QueuePatience::UpdateServedPatience() const {
-    if (!_line.served || _settings.flow->ActiveCustomerSource() != Domain::CustomerSource::Queue) return;
-    _presenter.ShowPatience(*_line.served);
+    if (_line.served && _settings.IsServing(Domain::CustomerSource::Queue)) _presenter.ShowPatience(*_line.served);
 }
 
 QueueCustomer* QueuePatience::UpdateSlotPatiences() const {
@@ -60,11 +55,6 @@ void QueuePatience::UpdateSlotBConversion() const {
     }
 }
 
-void QueuePatience::SetReceiptDecay(PatienceSystem& patience, bool enabled) const {
-    const auto& config = _settings.config;
-    if (config) patience.SetReceiptDecay(enabled, config->ppReceiptDecayAmount, config->ppReceiptDecayInterval);
-}
-
 int QueuePatience::ConversionPercent(const QueueCustomer& customer) const {
     const VendingEscalationConfigSO* escalation = _settings.flow->VendingEscalation();
     return customer.tutorialStep > 0 || !escalation ? 100 : escalation->GetSlotBConversionPercent(_settings.Level());
@@ -73,9 +63,9 @@ int QueuePatience::ConversionPercent(const QueueCustomer& customer) const {
 void QueuePatience::Convert(QueueCustomer& customer) const {
     customer.token = Domain::TokenState::Receipt;
     customer.coinConversionAt = 0;
-    SetReceiptDecay(customer.patience, true);
+    _settings.SetReceiptDecay(customer.patience, true);
     PatienceSystem& servedPatience = _settings.flow->Patience();
-    if (_line.IsServed(customer) && servedPatience.IsActive()) SetReceiptDecay(servedPatience, true);
+    if (_line.IsServed(customer) && servedPatience.IsActive()) _settings.SetReceiptDecay(servedPatience, true);
     _presenter.ApplySlot(customer);
 }
 

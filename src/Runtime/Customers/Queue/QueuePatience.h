@@ -24,7 +24,6 @@ public:
 
 private:
     bool UsesPatience() const { return _settings.flow && _settings.config && _settings.config->usePatience; }
-    void SetReceiptDecay(PatienceSystem& patience, bool enabled) const;
     int ConversionPercent(const QueueCustomer& customer) const;
     void Convert(QueueCustomer& customer) const;
 

@@ -18,7 +18,7 @@ void QueuePresenter::ApplySlot(QueueCustomer& customer) const {
     const bool served = _line.IsServed(customer);
 
     const AtRest fade(view, view.GetNode().alpha);  // `Show` would cut a step-in short
-    view.Show(customer.token, nullptr, nullptr, customer.bubble, _layout.GetBubbleOffset(slot), slot, !served);
+    view.Show(customer.token, nullptr, nullptr, customer.bubble, _settings.BubbleOffset(slot), slot, !served);
     if (!served && view.BubbleRoot()) view.BubbleRoot()->scale = 1;
     view.SetSelected(served);
 
@@ -26,7 +26,7 @@ void QueuePresenter::ApplySlot(QueueCustomer& customer) const {
         view.BindClick([this, who = Ref<QueueCustomer>(customer)] { _onTap(_line.SlotOf(*who)); });
         ShowPatience(customer);
     } else {
-        ShowLook(customer, GetVariantFromToken(customer.token), CharacterEmotion::Happy);
+        Pose(customer, GetVariantFromToken(customer.token), CharacterEmotion::Happy);
     }
 }
 
@@ -42,16 +42,15 @@ void QueuePresenter::ShowPatience(const QueueCustomer& customer) const {
     const PatienceSystem& patience = _line.IsServed(customer) ? _settings.flow->Patience() : customer.patience;
     const int max = patience.IsActive() ? std::max(1, patience.MaxPP()) : FullPatience();
     const int pp = patience.IsActive() ? patience.PP() : max;
-    customer.view->UpdatePatience(pp, max);
-    ShowLook(customer, GetVariantFromToken(customer.token), PatienceEmotionHelper::GetEmotion(pp, max));
+    _settings.ShowPatience(*customer.view, customer.characterId, GetVariantFromToken(customer.token), pp, max);
 }
 
-void QueuePresenter::ShowLook(const QueueCustomer& customer, CharacterVariant variant, CharacterEmotion mood) const {
-    customer.view->SetLook(UI::CharacterLook::Of(_settings.catalog.get(), customer.characterId, variant, mood));
+void QueuePresenter::Pose(const QueueCustomer& customer, CharacterVariant variant, CharacterEmotion mood) const {
+    customer.view->SetLook(_settings.LookOf(customer.characterId, variant, mood));
 }
 
 void QueuePresenter::ShowContentment(const QueueCustomer& customer) const {
-    ShowLook(customer, CharacterVariant::Idle, CharacterEmotion::Happy);
+    Pose(customer, CharacterVariant::Idle, CharacterEmotion::Happy);
 }
 
 int QueuePresenter::FullPatience() const {

@@ -1,7 +1,7 @@
 // Shows each customer's face, order, patience and selection on its view. It never moves or fades one.
 #pragma once
 
-#include "Runtime/Customers/Queue/QueueLayout.h"
+#include "Runtime/Customers/Queue/QueueLine.h"
 
 namespace Zarnel2::Runtime {
 
@@ -9,8 +9,8 @@ class QueuePresenter {
 public:
     using TapHandler = std::function<void(int slot)>;
 
-    QueuePresenter(const QueueSettings& settings, const QueueLine& line, const QueueLayout& layout, TapHandler onTap)
-        : _settings(settings), _line(line), _layout(layout), _onTap(std::move(onTap)) {}
+    QueuePresenter(const QueueSettings& settings, const QueueLine& line, TapHandler onTap)
+        : _settings(settings), _line(line), _onTap(std::move(onTap)) {}
 
     static Domain::CharacterVariant GetVariantFromToken(Domain::TokenState token);
 
@@ -19,9 +19,9 @@ public:
     void ApplyAllVisuals() const;
     void UpdateSelectionVisuals() const;
 
-    /// The bar, and the mood that goes with it.
+    /// The flow's while the customer is served, and a full bar when none is running.
     void ShowPatience(const QueueCustomer& customer) const;
-    void ShowLook(const QueueCustomer& customer, Domain::CharacterVariant variant, Domain::CharacterEmotion mood) const;
+    void Pose(const QueueCustomer& customer, Domain::CharacterVariant variant, Domain::CharacterEmotion mood) const;
     void ShowContentment(const QueueCustomer& customer) const;
 
 private:
@@ -29,7 +29,6 @@ private:
 
     const QueueSettings& _settings;
     const QueueLine& _line;
-    const QueueLayout& _layout;
     TapHandler _onTap;
 };
 

@@ -46,14 +46,15 @@ SlotData QueueRoller::RollSlot() {
     std::optional<SlotData> slot = RollTutorialCustomer();
     if (!slot) slot = RollRandomCustomer();
 
-    _pendingQueueCharacterId = slot->characterId = PickCharacter();
+    const UI::CharacterIds onBench = _settings.vending ? _settings.vending->GetUsedCharacterIds() : UI::CharacterIds();
+    _pendingQueueCharacterId = slot->characterId = _settings.PickCharacter(GetUsedCharacterIds(), onBench);
     TrySpawnVendingOrder();
     _pendingQueueCharacterId.clear();
     return std::move(*slot);
 }
 
-std::set<std::string> QueueRoller::GetUsedCharacterIds() const {
-    std::set<std::string> used{_pendingQueueCharacterId};
+UI::CharacterIds QueueRoller::GetUsedCharacterIds() const {
+    UI::CharacterIds used{_pendingQueueCharacterId};
     for (const auto& customer : _line.Customers()) used.insert(customer->characterId);
     used.erase("");
     return used;
@@ -99,13 +100,6 @@ TokenState QueueRoller::RollToken(float candyChance) const {
     const float roll = Random::Value();
     if (roll < candyChance) return TokenState::NoToken;
     return roll * (CoinWeight + _settings.chanceReceipt) < CoinWeight ? TokenState::Coin : TokenState::Receipt;
-}
-
-std::string QueueRoller::PickCharacter() const {
-    if (!_settings.catalog) return {};
-    std::set<std::string> used = GetUsedCharacterIds();
-    if (_settings.vending) used.merge(_settings.vending->GetUsedCharacterIds());
-    return _settings.catalog->GetRandomIdExcluding(used);
 }
 
 void QueueRoller::TrySpawnVendingOrder() const {

@@ -13,7 +13,7 @@ public:
     int GetQueueSize() const;
     /// It may also send someone to the bench.
     SlotData RollSlot();
-    std::set<std::string> GetUsedCharacterIds() const;
+    UI::CharacterIds GetUsedCharacterIds() const;
 
     void RewindTutorialCustomers() { _tutorialSlotIndex = 0; }
     /// On the early levels, one candy customer does not follow another.
@@ -25,7 +25,6 @@ private:
     SlotData RollRandomCustomer();
     float TakeCandyChance();
     Domain::TokenState RollToken(float candyChance) const;
-    std::string PickCharacter() const;
     void TrySpawnVendingOrder() const;
 
     const QueueSettings& _settings;

@@ -61,7 +61,7 @@ Routine QueueSequences::ReactionThenShift(Ref<QueueCustomer> customer, bool succ
 
     const bool dropped = TakeRegenerationGuard();
     if (!dropped) co_await React(customer, success);
-    if (clearActiveOrderWhenDone && !_queue.line.served) _settings.flow->ClearActiveOrder();
+    if (clearActiveOrderWhenDone && ShouldClearActiveOrderForLeavingSlot(customer)) _settings.flow->ClearActiveOrder();
     if (dropped) co_return;
 
     noPicks.Release();
@@ -95,8 +95,7 @@ Routine QueueSequences::React(Ref<QueueCustomer> customer, bool success) const {
     view->HidePatience();
     if (hasThanked) co_return;
 
-    if (!success) view->PlayIncorrectOrderTintFadeIn();
-    view->ShowReaction(success, _queue.line.SlotOf(*customer));
+    view->React(success, _queue.line.SlotOf(*customer));
     const double deadline = Time::Now(Clock::Real) + LongestReaction;
     co_await WaitUntil([&] { return !customer || !view->IsReacting() || Time::Now(Clock::Real) >= deadline; });
 }
@@ -105,8 +104,12 @@ void QueueSequences::ShowReactionLook(const QueueCustomer& customer, bool succes
     using Domain::CharacterEmotion;
     if (success) return _queue.presenter.ShowContentment(customer);
     const bool anotherIsServed = _settings.flow->Patience().IsActive();
-    _queue.presenter.ShowLook(customer, QueuePresenter::GetVariantFromToken(customer.token),
-                              anotherIsServed ? CharacterEmotion::Sad : CharacterEmotion::Disappointment);
+    _queue.presenter.Pose(customer, QueuePresenter::GetVariantFromToken(customer.token),
+                          anotherIsServed ? CharacterEmotion::Sad : CharacterEmotion::Disappointment);
+}
+
+bool QueueSequences::ShouldClearActiveOrderForLeavingSlot(Ref<QueueCustomer> leaver) const {
+    return !_queue.line.served || _queue.line.served == leaver;
 }
 
 bool QueueSequences::TakeRegenerationGuard() {

@@ -26,6 +26,7 @@ private:
     Routine HandCandyTo(Ref<QueueCustomer> customer) const;
     Routine React(Ref<QueueCustomer> customer, bool success) const;
     void ShowReactionLook(const QueueCustomer& customer, bool success) const;
+    bool ShouldClearActiveOrderForLeavingSlot(Ref<QueueCustomer> leaver) const;
     bool TakeRegenerationGuard();
 
     QueueParts& _queue;

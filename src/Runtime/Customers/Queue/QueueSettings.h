@@ -1,29 +1,26 @@
 // What the scene sets on the queue: its references and its tuning. Any reference may be left empty.
 #pragma once
 
+#include "Runtime/Customers/CustomerSettings.h"
 #include "Runtime/Customers/HeartFlight.h"
 #include "Runtime/Customers/VendingBench.h"
-#include "Runtime/Customers/WalkOff.h"
-#include "Runtime/Flow/OrderFlowController.h"
 #include "UI/Customers/QueueCustomerView.h"
 
 namespace Zarnel2::Runtime {
 
-struct QueueSettings {
-    Ref<OrderFlowController> flow;
-    std::shared_ptr<const ZarnConfigSO> config;
+struct QueueSettings : CustomerSettings {
+    QueueSettings() { bubbleOffsets = {{0, 200}, {0, 160}, {0, 120}, {0, 100}, {0, 80}}; }
+
     Template<UI::QueueCustomerView> customerTemplate;
     /// The parent of the views. A HorizontalLayout on it says where the slots are.
     Ref<Node> queueContainer;
-    std::shared_ptr<const UI::CharacterSpriteCatalogSO> catalog;
     Ref<VendingBench> vending;
 
     // Rolling
     float chanceReceipt = 0.4f;
     bool useCandySpawnRules = true;
 
-    // By slot, front first
-    std::vector<Vec2> bubbleOffsets{{0, 200}, {0, 160}, {0, 120}, {0, 100}, {0, 80}};
+    /// By slot, front first.
     std::vector<float> slotScales{1, 0.95f, 0.9f};
 
     // Idle motion
@@ -48,7 +45,6 @@ struct QueueSettings {
     Vec2 heartOffset{0, 80};
 
     // Coming and going
-    WalkOff walkOff;
     float shiftDuration = 0.5f;
     float shiftOvershoot = 0.08f;
     /// The least that a move-up lasts.
@@ -58,10 +54,19 @@ struct QueueSettings {
     float stepInScaleFrom = 0.98f;
     float regenerateQueueSlotStaggerSeconds = 0.07f;
 
-    // The flow's state, as it reads when there is no flow.
-    int Level() const { return flow ? flow->CurrentLevel() : 1; }
-    bool IsGameOver() const { return flow && flow->IsEndOfGameCustomerStop(); }
-    bool IsLevelEnding() const { return flow && flow->IsLevelTransitionExitInProgress(); }
+    // The heart flight, for other components to read.
+    const Template<Image>& OrderCompletionHeartTemplate() const { return heartFlight.heartIconTemplate; }
+    Ref<Node> OrderCompletionHeartCounterTarget() const { return heartFlight.heartCounterTarget; }
+    Ref<Node> OrderCompletionHeartFlyParent() const {
+        return heartFlight.candyOverlayParent ? heartFlight.candyOverlayParent : queueContainer;
+    }
+    float OrderCompleteBounceDuration() const { return heartFlight.orderCompleteBounceDuration; }
+    float OrderCompleteBounceScale() const { return heartFlight.orderCompleteBounceScale; }
+    float OrderCompleteHeartPopDuration() const { return heartFlight.orderCompleteHeartPopDuration; }
+    float OrderCompleteHeartPopPeak() const { return heartFlight.orderCompleteHeartPopPeak; }
+    float OrderCompleteHeartFlyDuration() const { return heartFlight.orderCompleteHeartFlyDuration; }
+    float OrderCompleteCounterBounceScale() const { return heartFlight.orderCompleteCounterBounceScale; }
+    float OrderCompleteCounterBounceDuration() const { return heartFlight.orderCompleteCounterBounceDuration; }
 };
 
 }  // namespace Zarnel2::Runtime

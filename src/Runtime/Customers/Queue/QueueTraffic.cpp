@@ -42,7 +42,6 @@ void QueueTraffic::TryExpandQueueToMatchLevelIfNeeded() {
 
 Routine QueueTraffic::AnimatedQueueAdvance(Ref<QueueCustomer> leaver) {
     if (!leaver) co_return;
-    QueueLine& line = _queue.line;
     const Flag::Hold advancing = _advancing.Raise();
     _queue.idleMotion.ResetFidgets();
 
@@ -51,17 +50,20 @@ Routine QueueTraffic::AnimatedQueueAdvance(Ref<QueueCustomer> leaver) {
     co_await _settings.walkOff.Play(std::move(walkers), Clock::Real);
     if (!leaver) co_return;
 
-    const Flag::Hold animating = line.queueAnimating.Raise();
-    const int size = line.Size();
-    const int freedSlot = line.SlotOf(*leaver);
-    line.Remove(*leaver);
-    if (!_settings.IsLevelEnding()) FillTo(size);
-    TakePlaces(freedSlot, size - 1);
+    const Flag::Hold animating = _queue.line.queueAnimating.Raise();
+    ShiftFrom(_queue.line.SlotOf(*leaver));
     const float duration = std::max({_settings.shiftDuration, _settings.stepInDurationMax, _settings.entryDuration});
     co_await WaitFor(Clock::Real, duration);
 
     _queue.idleMotion.SnapIdleMotionPhasesForAllSlots();
     TryExpandQueueToMatchLevelIfNeeded();
+}
+
+void QueueTraffic::ShiftFrom(int slot) {
+    const int size = _queue.line.Size();
+    _queue.line.Remove(_queue.line[slot]);
+    if (!_settings.IsLevelEnding()) FillTo(size);
+    TakePlaces(slot, size - 1);
 }
 
 void QueueTraffic::FillTo(int size) {

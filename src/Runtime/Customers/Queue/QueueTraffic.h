@@ -24,6 +24,8 @@ public:
     bool IsAdvancing() const { return _advancing.IsSet(); }
 
 private:
+    /// Frees the slot. While the level is ending, nobody joins at the back.
+    void ShiftFrom(int slot);
     void FillTo(int size);
     /// Glides those from `firstMoved` on to their slots, and steps in those from `firstNew` on.
     void TakePlaces(int firstMoved, int firstNew);
