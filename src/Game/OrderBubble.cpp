@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Build.h"
 #include "Engine/Canvas/HorizontalLayout.h"
+#include "Game/OrderBubbleShape.h"
 #include "Game/Style.h"
 
 namespace Zarnel2::Game {
@@ -9,17 +10,21 @@ namespace {
 
 // An order reads downward: noodle and topping, seasoning, and a footer with service, patience and wrapper.
 constexpr float HalfWidth = 164;
-constexpr float HalfCentre = 84;
 constexpr float NoodleRow = 62;
 constexpr float SeasoningRow = -9;
-constexpr float FooterRow = -68;
+/// From the bottom edge.
+constexpr float FooterRow = 40;
 
 constexpr Vec2 ReactionSize{330, 150};
 /// More than any queue or bench has. One arrow serves them all, since a bubble keeps to its customer's side.
 constexpr std::size_t Places = 16;
 
-Node& AddIcon(Node& parent, std::string name, Vec2 position, Vec2 size) {
-    Image& icon = AddImage(parent, std::move(name), "", {position, size});
+Placement InFooter(float x, Vec2 size) {
+    return {{x, FooterRow}, size, {0.5f, 0}, {0.5f, 0}};
+}
+
+Node& AddIcon(Node& parent, std::string name, const Placement& placement) {
+    Image& icon = AddImage(parent, std::move(name), "", placement);
     icon.preserveAspect = true;
     return icon.GetNode();
 }
@@ -33,55 +38,55 @@ Node& AddSeasoningWord(Node& half, float y) {
     return AddWord(AddImage(half, "SeasoningLabel", "", Offset(0, y)).GetNode(), "SeasoningWord", Filling());
 }
 
-Node& AddHalf(Node& layout, Domain::Side side) {
-    const bool left = side == Domain::Side::Left;
-    return AddNode(layout, left ? "LeftHalf" : "RightHalf", Offset(left ? -HalfCentre : HalfCentre, 0));
+Node& AddHalf(Node& layout, std::string name, std::vector<Ref<Node>>& halves) {
+    return *halves.emplace_back(AddNode(layout, std::move(name), Centred()));
 }
 
 void BuildIconHalf(Node& half, Ref<Node>& noodle, Ref<Node>& topping, Ref<Node>& seasoning, Ref<Node>& word) {
     Node& row = AddNode(half, "TopRow", Offset(0, NoodleRow).Sized(HalfWidth, 0));
     row.Add<HorizontalLayout>().spacing = 4;
-    noodle = AddIcon(row, "Noodle", {}, Vec2{72});
-    topping = AddIcon(row, "Topping", {}, Vec2{64});
-    seasoning = AddIcon(half, "Seasoning", {0, SeasoningRow}, Vec2{68});
+    noodle = AddIcon(row, "Noodle", {.size = Vec2{72}});
+    topping = AddIcon(row, "Topping", {.size = Vec2{64}});
+    seasoning = AddIcon(half, "Seasoning", Offset(0, SeasoningRow).Sized(68, 68));
     word = AddSeasoningWord(half, SeasoningRow);
 }
 
 void BuildTextHalf(Node& half, Ref<Node>& noodle, Ref<Node>& seasoning, Ref<Node>& topping) {
-    noodle = AddWord(half, "NoodleWord", Offset(0, 78).Sized(HalfWidth, 40));
-    seasoning = AddSeasoningWord(half, 36);
-    topping = AddIcon(half, "Topping", {0, -16}, Vec2{58});
+    noodle = AddWord(half, "NoodleWord", Offset(0, 80).Sized(HalfWidth, 40));
+    seasoning = AddSeasoningWord(half, 35);
+    topping = AddIcon(half, "Topping", Offset(0, -20).Sized(54, 54));
 }
 
-void BuildLayouts(Node& content, UI::OrderBubbleView& bubble) {
-    using Domain::Side;
-    AddImage(content, "Divider", "bubbles/divider", Offset(0, 30));
+void BuildLayouts(Node& content, UI::OrderBubbleView& bubble, OrderBubbleShape& shape) {
+    shape.divider = AddImage(content, "Divider", "bubbles/divider").GetNode();
 
     Node& icons = AddNode(content, "IconLayout");
     bubble.iconModeRoot = icons;
-    BuildIconHalf(AddHalf(icons, Side::Left), bubble.leftNoodleRoot, bubble.leftToppingIcon, bubble.leftSeasoningIcon,
-                  bubble.leftText);
-    BuildIconHalf(AddHalf(icons, Side::Right), bubble.rightNoodleRoot, bubble.rightToppingIcon,
+    BuildIconHalf(AddHalf(icons, "LeftHalf", shape.leftHalves), bubble.leftNoodleRoot, bubble.leftToppingIcon,
+                  bubble.leftSeasoningIcon, bubble.leftText);
+    BuildIconHalf(AddHalf(icons, "RightHalf", shape.rightHalves), bubble.rightNoodleRoot, bubble.rightToppingIcon,
                   bubble.rightSeasoningIcon, bubble.rightText);
 
     Node& texts = AddNode(content, "TextLayout");
     bubble.textModeRoot = texts;
-    BuildTextHalf(AddHalf(texts, Side::Left), bubble.ttLeftNoodleText, bubble.ttLeftSeasoningText,
+    BuildTextHalf(AddHalf(texts, "LeftHalf", shape.leftHalves), bubble.ttLeftNoodleText, bubble.ttLeftSeasoningText,
                   bubble.ttLeftToppingIcon);
-    BuildTextHalf(AddHalf(texts, Side::Right), bubble.ttRightNoodleText, bubble.ttRightSeasoningText,
+    BuildTextHalf(AddHalf(texts, "RightHalf", shape.rightHalves), bubble.ttRightNoodleText, bubble.ttRightSeasoningText,
                   bubble.ttRightToppingIcon);
+
+    shape.words = {bubble.leftText->Parent(),  bubble.ttLeftSeasoningText->Parent(),  bubble.ttLeftNoodleText,
+                   bubble.rightText->Parent(), bubble.ttRightSeasoningText->Parent(), bubble.ttRightNoodleText};
 }
 
 void BuildBadges(Node& content, UI::OrderBubbleView& bubble) {
-    bubble.serviceType = AddIcon(content, "Service", {-132, FooterRow}, Vec2{58});
+    bubble.serviceType = AddIcon(content, "Service", InFooter(-132, Vec2{58}));
     bubble.eatInSprite = &Art::Get("counter/service_eat_in");
     bubble.sealAndGoSprite = &Art::Get("counter/service_seal_go");
-    bubble.wrapper = AddIcon(content, "Wrapper", {114, FooterRow}, {96, 46});
+    bubble.wrapper = AddIcon(content, "Wrapper", InFooter(114, {96, 46}));
 }
 
 void BuildPatienceBar(Node& content, UI::CustomerView& view) {
-    Node& track =
-        AddImage(content, "Patience", "bubbles/patience_track", Offset(-18, FooterRow).Sized(152, 24)).GetNode();
+    Node& track = AddImage(content, "Patience", "bubbles/patience_track", InFooter(-18, {152, 24})).GetNode();
     view.patienceFill = AddImage(AddNode(track, "Groove", Filling(3)), "Fill", "bubbles/patience_fill", Filling());
     view.patienceSlider = track.Add<Slider>();
     view.patienceSlider->fill = view.patienceFill->GetNode();
@@ -124,7 +129,8 @@ void BuildOrderBubble(UI::CustomerView& view, Speaker speaker,
     Node& content = AddSpeechArea(root, "Content", OrderBubbleSize, speaker);
     auto& zoom = root.Add<UI::OrderBubbleZoom>();
     zoom.zoomContent = content;
-    zoom.clickZoomScale = 1.12f;  // any more would cover the patience of the customer above
+    auto& shape = root.Add<OrderBubbleShape>();
+    shape.zoom = zoom;
 
     auto& bubble = root.Add<UI::OrderBubbleView>();
     bubble.seasoningMaterials = SeasoningPills(*ingredients);
@@ -140,7 +146,7 @@ void BuildOrderBubble(UI::CustomerView& view, Speaker speaker,
     Node& arrow = AddArrow(content, speaker);
     AddImage(arrow, "Highlight", ArrowSprite(speaker) + "_highlight");
     bubble.arrowPointers.assign(Places, arrow);
-    BuildLayouts(content, bubble);
+    BuildLayouts(content, bubble, shape);
     BuildBadges(content, bubble);
     BuildPatienceBar(content, view);
 }

@@ -5,9 +5,6 @@
 
 namespace Zarnel2::Game {
 
-/// Three fit across the stage. Everything but the arrow lies within it.
-inline constexpr Vec2 OrderBubbleSize{352, 216};
-
 /// Where the customer is, as seen from the bubble.
 enum class Speaker { Below, Right };
 

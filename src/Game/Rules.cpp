@@ -15,7 +15,8 @@ OrderFlowController& BuildOrderFlow(Node& gameScreen) {
     OrderFlowController& flow = node.Add<OrderFlowController>();
     flow.config = LoadShared<ZarnConfigSO>("config/game.json");
     flow.orderGenConfig = LoadShared<OrderGenerationConfigSO>("config/order_generation.json");
-    flow.vendingEscalation = LoadShared<VendingEscalationConfigSO>("config/vending_escalation.json");
+    // Without this table the bench stays quiet, and the queue grows to the sizes in game.json instead.
+    flow.vendingEscalation = LoadUnlessNull<VendingEscalationConfigSO>("config/vending_escalation.json");
     flow.ingredientPlaceSfx = node.Add<AudioSource>();
     flow.ingredientPlaceDingClip = &Audio::Clip("ingredient_ding");
     return flow;

@@ -24,8 +24,7 @@ float PushInside(float low, float high, float rangeLow, float rangeHigh) {
 }  // namespace
 
 void OrderBubbleZoom::Enlarge() {
-    // A long queue is drawn small, but the order in hand is read at its full size at least.
-    if (ZoomAllowed) SetDesiredScale(std::max(clickZoomScale, 1 / GetNode().ToWorld().Scale()));
+    if (ZoomAllowed) SetDesiredScale(clickZoomScale);
 }
 
 void OrderBubbleZoom::ResetZoom() {

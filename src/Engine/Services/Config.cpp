@@ -28,6 +28,10 @@ void ConfigValue::Open(std::string_view path, const std::function<void(const Con
     read(ConfigValue(root, path, ""));
 }
 
+bool ConfigValue::IsNull() const {
+    return _json->is_null();
+}
+
 std::vector<ConfigValue> ConfigValue::Elements() const {
     if (!_json->is_array()) Fail("expected a list");
     std::vector<ConfigValue> elements;

@@ -29,6 +29,7 @@ public:
     static void Open(std::string_view path, const std::function<void(const ConfigValue&)>& read);
 
     const nlohmann::json& Json() const { return *_json; }
+    bool IsNull() const;
     std::vector<ConfigValue> Elements() const;
     std::vector<std::pair<std::string_view, ConfigValue>> Members() const;
     /// The index of this text among `names`.

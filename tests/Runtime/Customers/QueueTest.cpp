@@ -122,9 +122,8 @@ TEST(Queue, WaitingRunsOutAfterAMinuteWhileTheServedCustomerKeepsItsOrder) {
 }
 
 TEST(Queue, ItsLengthFollowsTheLevelAndEvenFiveBubblesFitSideBySide) {
-    Shop shop = Shop::AtLevel(1);
+    Shop shop = Shop::AtLevel(1, 0, [](Shop& it) { it.assets.overrides["config/vending_escalation.json"] = "null"; });
     Queue().useCandySpawnRules = false;
-    shop.Flow().vendingEscalation = nullptr;
     for (const auto& [level, size] : {std::pair{11, 5}, {1, 1}, {2, 2}, {51, 4}, {10, 3}}) {
         SCOPED_TRACE(level);
         shop.Flow().DebugSetLevel(level);
@@ -140,8 +139,11 @@ TEST(Queue, ItsLengthFollowsTheLevelAndEvenFiveBubblesFitSideBySide) {
 
         Pick(shop, 0);
         shop.Wait(1.5s);
-        const Node& picked = *Customer(0).view->BubbleRoot()->Get<UI::OrderBubbleZoom>()->zoomContent;
-        EXPECT_GT(picked.ToWorld().Scale(), 0.99f);
+        const auto wordScale = [](int slot) { return Customer(slot).view->BubbleView()->leftText->ToWorld().Scale(); };
+        EXPECT_GT(wordScale(0), 0.99f) << "the order in hand";
+        if (size == 5) {
+            EXPECT_GT(wordScale(4), 0.99f);
+        }
     }
 }
 

@@ -1,0 +1,25 @@
+// Keeps an order readable in a long queue, where every customer is drawn small: the bubble grows tall, and shows the
+// two halves one above the other, each as large as the bubble is wide.
+#pragma once
+
+#include "Orders/OrderBubbleZoom.h"
+
+namespace Zarnel2::Game {
+
+/// Three fit across the stage. Everything but the arrow lies within it.
+inline constexpr Vec2 OrderBubbleSize{352, 216};
+
+/// On the bubble's root, whose parent is the customer.
+class OrderBubbleShape : public Component {
+public:
+    Ref<UI::OrderBubbleZoom> zoom;
+    Ref<Node> divider;
+    /// Of both layouts.
+    std::vector<Ref<Node>> leftHalves, rightHalves, words;
+
+private:
+    void OnEnable() override { OnLayout(); }
+    void OnLayout() override;
+};
+
+}  // namespace Zarnel2::Game
