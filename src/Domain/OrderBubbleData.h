@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Domain/Order.h"
 
@@ -9,6 +10,12 @@ namespace Zarnel2::Domain {
 
 /// `SingleCompositeIcon` is only ever the mode of a blank record.
 enum class HalfVisualMode { SingleCompositeIcon, IconPlusIcon, IconPlusText, TextPlusText };
+
+/// For the log.
+inline std::string_view NameOf(HalfVisualMode mode) {
+    constexpr std::string_view Names[] = {"SingleCompositeIcon", "IconPlusIcon", "IconPlusText", "TextPlusText"};
+    return Names[static_cast<int>(mode)];
+}
 
 struct NoodleSeasoningPair {
     std::string noodleId;

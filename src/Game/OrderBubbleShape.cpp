@@ -14,8 +14,6 @@ struct Shape {
 constexpr Shape Wide{OrderBubbleSize.y, {-84, 0}, {84, 0}, {0, 30}, 0, 1, 1};
 constexpr Shape Tall{520, {0, 98}, {0, -125}, {0, 28}, 90, 1.45f, 1.21f};
 
-/// Drawn any larger, a tall bubble would reach those of the bench.
-constexpr float TallBelowScale = 0.6f;
 /// Any more would cover the patience of the customer above.
 constexpr float UsualZoom = 1.12f;
 
@@ -30,7 +28,7 @@ void Place(const std::vector<Ref<Node>>& halves, Vec2 position, float scale) {
 
 void OrderBubbleShape::OnLayout() {
     const float drawnAt = GetNode().Parent()->ToWorld().Scale();
-    const Shape& shape = drawnAt < TallBelowScale ? Tall : Wide;
+    const Shape& shape = drawnAt < (1 + TallBubbleScale) / 2 ? Tall : Wide;
     zoom->zoomContent->size.y = shape.height;
     Place(leftHalves, shape.left, shape.halfScale);
     Place(rightHalves, shape.right, shape.halfScale);
@@ -38,8 +36,8 @@ void OrderBubbleShape::OnLayout() {
     divider->position = shape.divider;
     divider->rotation = shape.dividerRotation;
 
-    // The order in hand is read at its full size at least.
-    zoom->clickZoomScale = std::max(UsualZoom, 1 / (drawnAt * shape.halfScale));
+    // However long the queue, the order in hand is read at its full size.
+    zoom->clickZoomScale = std::max(UsualZoom, 1 / (drawnAt * shape.halfScale * shape.wordScale));
 }
 
 }  // namespace Zarnel2::Game

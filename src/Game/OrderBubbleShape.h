@@ -8,6 +8,8 @@ namespace Zarnel2::Game {
 
 /// Three fit across the stage. Everything but the arrow lies within it.
 inline constexpr Vec2 OrderBubbleSize{352, 216};
+/// Five fit across the stage at this scale, and the words of a tall bubble come out at their usual size.
+inline constexpr float TallBubbleScale = 0.57f;
 
 /// On the bubble's root, whose parent is the customer.
 class OrderBubbleShape : public Component {

@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Build.h"
 #include "Engine/Canvas/HorizontalLayout.h"
+#include "Game/OrderBubbleShape.h"
 #include "Game/Style.h"
 
 namespace Zarnel2::Game {
@@ -44,6 +45,7 @@ QueueCustomersController& BuildQueue(Node& area, Node& flights, const Rules& rul
     // The queue runs along the counter rather than away from it, so every slot is alike.
     queue.bubbleOffsets.assign(Runtime::QueueIdleMotion::MaxQueueSlots, BubbleOffset);
     queue.slotScales.clear();
+    queue.longQueueScale = TallBubbleScale;
     AddFlights(queue, flights);
     rules.flow.queueCustomers = queue;
     return queue;

@@ -14,11 +14,6 @@ using Domain::HalfVisualMode;
 
 constexpr float FallbackLabelHeight = 32;
 
-std::string_view NameOf(HalfVisualMode mode) {
-    constexpr std::array Names{"SingleCompositeIcon", "IconPlusIcon", "IconPlusText", "TextPlusText"};
-    return Names[static_cast<std::size_t>(mode)];
-}
-
 std::string_view OrDash(std::string_view id) {
     return id.empty() ? "-" : id;
 }

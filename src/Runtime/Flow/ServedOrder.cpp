@@ -23,11 +23,6 @@ std::string_view NameOf(CustomerSource source) {
     return Names[static_cast<int>(source)];
 }
 
-std::string_view NameOf(HalfVisualMode mode) {
-    constexpr std::string_view Names[] = {"SingleCompositeIcon", "IconPlusIcon", "IconPlusText", "TextPlusText"};
-    return Names[static_cast<int>(mode)];
-}
-
 std::string_view Or(std::string_view text, std::string_view whenEmpty) {
     return text.empty() ? whenEmpty : text;
 }

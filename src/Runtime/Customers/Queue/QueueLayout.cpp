@@ -48,11 +48,11 @@ void QueueLayout::Place(const QueueCustomer& customer) const {
 // the same width on screen whatever its scale.
 void QueueLayout::ShrinkRowToFit(float spacing) const {
     Node& container = *_settings.queueContainer;
-    const float room = container.size.x * container.scale;
+    const float room = std::round(container.size.x * container.scale);
     if (room <= 0) return;
     const float needed = static_cast<float>(_line.Size()) * (_line[0].GetNode().size.x + spacing) - spacing;
-    container.size.x = std::max(room, needed);
-    container.scale = room / container.size.x;
+    container.scale = needed <= room ? 1 : std::min(room / needed, _settings.longQueueScale);
+    container.size.x = room / container.scale;
 }
 
 void QueueLayout::ApplyFallbackPositionsIfOverlapping(float spacing) {

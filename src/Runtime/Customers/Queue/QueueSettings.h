@@ -22,6 +22,8 @@ struct QueueSettings : CustomerSettings {
 
     /// By slot, front first.
     std::vector<float> slotScales{1, 0.95f, 0.9f};
+    /// A queue that is too long for its container is drawn at this scale, or at less when it still does not fit.
+    float longQueueScale = 1;
 
     // Idle motion
     float idleBreathScale = 0.015f;
