@@ -154,7 +154,7 @@ TEST(VendingBench, ACustomerKeepsTheirSeatUntilTheirHeartHasFlown) {
     EXPECT_TRUE(shop.IsShown("BenchSeat1/ReactionBubble"));
 }
 
-TEST(VendingBench, NobodyCanBePickedWhileTheLevelEndsAndThenAllWalkOff) {
+TEST(VendingBench, NobodyIsPickedOrGivenCandyWhileTheLevelEndsAndThenAllWalkOff) {
     Shop shop = Shop::AtLevel(60, 9);
     Bench().RegenerateAllOrders();
     WaitUntilSeated(shop, 0);
@@ -162,6 +162,9 @@ TEST(VendingBench, NobodyCanBePickedWhileTheLevelEndsAndThenAllWalkOff) {
     shop.Flow().GiveCandy(1);
     Pick(shop, 0);  // the exit is waiting for the second walk-in
     EXPECT_FALSE(IsServingTheBench());
+    Shop::The<Runtime::QueueCustomersController>().Line()[0].token = Domain::TokenState::NoToken;
+    shop.Tap("CandyTray");
+    EXPECT_FALSE(shop.TryFind("FlyingCandy"));
 
     const float seatX = shop.Find("BenchSeat0").position.x;
     shop.WaitUntil([] { return !IsSeated(0); }, 5s);
