@@ -28,7 +28,7 @@ constexpr Rule Rules[] = {
     {"*/DeskLamp", Presence},
     {"*/MachineGlow", Presence},
 
-    // The customers. Where a queue's slots lie depends on its length, and is checked apart.
+    // The customers.
     {"*/QueueSlot?", Presence | Position},
     {"*/BenchSeat?", Presence},
     {"*/QueueSlot?/Body/Figure", Sway},

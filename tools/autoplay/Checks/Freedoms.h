@@ -1,5 +1,6 @@
 // The ways in which a node may differ from the untouched shop's while it is at rest, because it shows the state of
-// play or never stands still. Whatever is not listed here has exactly one rest pose.
+// play or never stands still. Whatever is not listed here has exactly one rest pose; most of what is, is held
+// against that state in Untruths.
 #pragma once
 
 #include <string>

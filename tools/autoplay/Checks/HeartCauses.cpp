@@ -23,31 +23,32 @@ HeartCauses::HeartCauses()
 }
 
 HeartCauses::Allowance HeartCauses::EndFrame() {
-    Allowance allowance = std::exchange(_allowance, {});
-    allowance.gains += CountCandyEaten();
-    allowance.losses += CountPatienceRunOut();
+    WatchCandy();
+    _allowance.lossesPossible += CountPatienceRunOut();
     NoteNearlyEmptyBars();
     if (!_flow.IsBusy()) _cup = Cup::None;
-    return allowance;
+    return std::exchange(_allowance, {});
 }
 
 void HeartCauses::AnswerCup() {
     const Cup cup = std::exchange(_cup, Cup::None);
-    if (cup == Cup::Perfect) ++_allowance.gains;
-    if (cup == Cup::Wrong) ++_allowance.losses;
+    if (cup == Cup::Perfect) ++_allowance.gainsDue;
+    if (cup == Cup::Wrong) ++_allowance.lossesPossible;
 }
 
-int HeartCauses::CountCandyEaten() {
+void HeartCauses::WatchCandy() {
     const Runtime::QueueLine& line = _queue.Line();
-    const bool eaten = !line.candyAnimating && std::exchange(_handingCandy, false);
+    if (_eatingCandy && !line.candyAnimating) {
+        if (_flow.IsLive()) ++(*_eatingCandy ? _allowance.gainsDue : _allowance.gainsPossible);
+        _eatingCandy.reset();
+    }
     std::erase(_givenCandy, nullptr);
     for (const auto& customer : line.Customers()) {
         if (!customer->CameForCandy() || customer->stage != Runtime::QueueCustomer::Stage::Thanking) continue;
         if (std::ranges::count(_givenCandy, Ref<Runtime::QueueCustomer>(*customer)) > 0) continue;
         _givenCandy.emplace_back(*customer);
-        _handingCandy = true;
+        _eatingCandy = _givenCandy.back();
     }
-    return eaten;
 }
 
 // A customer who gives up puts the order away.

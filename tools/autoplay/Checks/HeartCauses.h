@@ -10,19 +10,22 @@ namespace Zarnel2::Autoplay {
 class HeartCauses {
 public:
     struct Allowance {
-        int gains = 0, losses = 0;
+        int gainsDue = 0;
+        /// A candy whose customer has vanished may have been cut short, or may have won the game.
+        int gainsPossible = 0;
+        int lossesPossible = 0;
     };
 
     HeartCauses();
 
-    /// The most hearts that the frame which has just ended can have earned, and cost.
+    /// For the frame that has just ended.
     Allowance EndFrame();
 
 private:
     enum class Cup { None, Perfect, Wrong };
 
     void AnswerCup();
-    int CountCandyEaten();
+    void WatchCandy();
     int CountPatienceRunOut() const;
     void NoteNearlyEmptyBars();
 
@@ -34,7 +37,7 @@ private:
     Allowance _allowance;
     /// What has been served and awaits its answer.
     Cup _cup = Cup::None;
-    bool _handingCandy = false;
+    std::optional<Ref<Runtime::QueueCustomer>> _eatingCandy;
     std::vector<Ref<Runtime::QueueCustomer>> _givenCandy;
     std::vector<Ref<Slider>> _nearlyEmptyBars;
 };

@@ -24,9 +24,10 @@ Ledger::Ledger(const Domain::GameSaveData& record, Figures& figures)
 }
 
 void Ledger::EndFrame(bool inPlay) {
-    const HeartCauses::Allowance allowed = _causes.EndFrame();
-    if (_gained > allowed.gains) throw Fault("{} heart(s) earned for {} cause(s)", _gained, allowed.gains);
-    if (_lost > allowed.losses) throw Fault("{} heart(s) lost for {} cause(s)", _lost, allowed.losses);
+    const auto [due, possible, losses] = _causes.EndFrame();
+    if (_gained > due + possible) throw Fault("{} heart(s) earned for {} cause(s)", _gained, due + possible);
+    if (_gained < due && _balance.level > LastTutorialLevel) throw Fault("a heart that was due has not come");
+    if (_lost > losses) throw Fault("{} heart(s) lost for {} cause(s)", _lost, losses);
     if (_completedUnearned) throw Fault("level {} was completed without having been won", *_completedUnearned);
     _figures.heartsEarned += std::exchange(_gained, 0);
     _figures.heartsLost += std::exchange(_lost, 0);

@@ -7,6 +7,9 @@
 
 namespace Zarnel2::Autoplay {
 
+/// Up to here the game withholds a heart now and then.
+inline constexpr int LastTutorialLevel = 10;
+
 struct Progress {
     int level = 1;
     int hearts = 0;

@@ -8,7 +8,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr int LastTutorialLevel = 10;
 constexpr int LongestWayBack = 40;  // looks at the screen
 constexpr Seconds LongestHeart = 2min;
 

@@ -28,6 +28,12 @@ const Node* PatienceBarOf(Node& customer) {
     return Showing(customer, "OrderBubble/Content/Patience/Groove/Fill");
 }
 
+/// The bench comes before the queue, unless somebody there has lost half their patience.
+float TimeToSpare(Node* customer) {
+    const float patience = PatienceBarOf(*customer)->anchorMax.x;
+    return IsInQueue(*customer) ? patience : patience / 2;
+}
+
 }  // namespace
 
 std::vector<Node*> Customers() {
@@ -52,9 +58,7 @@ std::optional<Gesture> NextMove() {
     if (std::ranges::any_of(customers, HopesForCandy)) return Gesture::Tap("CandyTray");
 
     std::erase_if(customers, [](Node* customer) { return !PatienceBarOf(*customer); });
-    std::ranges::stable_sort(customers, {}, [](Node* customer) {
-        return std::pair(IsInQueue(*customer), PatienceBarOf(*customer)->LocalRect().Size().x);
-    });
+    std::ranges::stable_sort(customers, {}, TimeToSpare);
     for (Node* customer : customers) {
         if (auto tap = Gesture::Tap(*customer->Find("SelectButton"))) return tap;
     }

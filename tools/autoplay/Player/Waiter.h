@@ -11,7 +11,7 @@ namespace Zarnel2::Autoplay::Waiter {
 std::vector<Node*> Customers();
 /// The outlined one, or null.
 Node* BubbleInHand();
-/// Candy for one who has no order; otherwise the bench before the queue, and the shortest patience bar first.
+/// Candy for one who has no order; otherwise a tap on whoever can wait least.
 std::optional<Gesture> NextMove();
 
 }  // namespace Zarnel2::Autoplay::Waiter
