@@ -12,7 +12,7 @@ struct Census {
     int subscriptions = 0;
 
     static Census Take();
-    /// The most that a shop at rest can need. It wakes every node of a full shop, which is of no use afterwards.
+    /// Activates every node first, which leaves the scene unfit for play.
     static Census TakeWithEverythingAwake();
 
     /// Describes what there is too much of, if anything.

@@ -34,6 +34,7 @@ void HeartCauses::AnswerCup() {
     const Cup cup = std::exchange(_cup, Cup::None);
     if (cup == Cup::Perfect) ++_allowance.gainsDue;
     if (cup == Cup::Wrong) ++_allowance.lossesPossible;
+    if (cup == Cup::None && _nearlyEmptyBars.empty()) _allowance.orderEndedWithoutCause = true;
 }
 
 void HeartCauses::WatchCandy() {

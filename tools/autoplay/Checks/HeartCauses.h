@@ -14,6 +14,8 @@ public:
         /// A candy whose customer has vanished may have been cut short, or may have won the game.
         int gainsPossible = 0;
         int lossesPossible = 0;
+        /// Such a failure costs nothing at no hearts, so the hearts alone would not show it.
+        bool orderEndedWithoutCause = false;
     };
 
     HeartCauses();

@@ -40,6 +40,11 @@ void Inspector::Inspect(TouchDriver& glass) const {
     }
 }
 
+void Inspector::InspectAtTheEnd() const {
+    const Census subscriptionsOnly{.subscriptions = Census::TakeWithEverythingAwake().subscriptions};
+    if (const auto growth = subscriptionsOnly.FindGrowthOver(_most)) throw Fault("{}", *growth);
+}
+
 std::optional<std::string> Inspector::FindUnrest() const {
     if (auto stray = _poses.FindStray()) return stray;
     if (auto untruth = FindUntruth()) return untruth;

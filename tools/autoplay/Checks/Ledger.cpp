@@ -24,7 +24,8 @@ Ledger::Ledger(const Domain::GameSaveData& record, Figures& figures)
 }
 
 void Ledger::EndFrame(bool inPlay) {
-    const auto [due, possible, losses] = _causes.EndFrame();
+    const auto [due, possible, losses, endedWithoutCause] = _causes.EndFrame();
+    if (endedWithoutCause) throw Fault("an order has ended with neither a cup nor a time-out");
     if (_gained > due + possible) throw Fault("{} heart(s) earned for {} cause(s)", _gained, due + possible);
     if (_gained < due && _balance.level > LastTutorialLevel) throw Fault("a heart that was due has not come");
     if (_lost > losses) throw Fault("{} heart(s) lost for {} cause(s)", _lost, losses);

@@ -15,6 +15,7 @@ Referee::Referee(Testing::HeadlessHost& host, const WatchedStorage& storage, Fig
       _saves(Shop::The<Runtime::GameSaveService>()),
       _gameScreen(Shop::FindAny("GameScreen")),
       _pauseScreen(Shop::FindAny("PauseScreen")),
+      _finishedPopup(Shop::FindAny("FinishedPopup")),
       _ledger(storage.Record(), figures),
       _frames(host.AfterFrame.Subscribe([this] { EndFrame(); })) {
     _ledger.EndFrame(false);
@@ -32,7 +33,7 @@ void Referee::EndFrame() {
     _ledger.EndFrame(_inPlay);
     CheckLog();
     CheckRecord();
-    CheckClock();
+    CheckScreens();
 }
 
 void Referee::CheckLog() const {
@@ -52,7 +53,10 @@ void Referee::CheckRecord() const {
     }
 }
 
-void Referee::CheckClock() const {
+void Referee::CheckScreens() const {
+    if (_inPlay && _finishedPopup.alpha > 0 && !_flow.IsEndOfGameCustomerStop()) {
+        throw Fault("the popup at the end of the game is open on a game that is not finished");
+    }
     const bool paused = _pauseScreen.IsActiveInHierarchy();
     if (Time::Scale() == (paused ? 0 : 1)) return;
     throw Fault("the time scale is {} with the pause screen {}", Time::Scale(), paused ? "open" : "closed");

@@ -20,7 +20,7 @@ private:
     void EndFrame();
     void CheckLog() const;
     void CheckRecord() const;
-    void CheckClock() const;
+    void CheckScreens() const;
 
     const Testing::HeadlessHost& _host;
     const WatchedStorage& _storage;
@@ -28,6 +28,7 @@ private:
     const Runtime::GameSaveService& _saves;
     const Node& _gameScreen;
     const Node& _pauseScreen;
+    const Node& _finishedPopup;
     Ledger _ledger;
     bool _inPlay = false;
     Subscription _frames;

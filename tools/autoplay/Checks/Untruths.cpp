@@ -62,6 +62,7 @@ Untruth InTheCup() {
 
 Untruth InTheCounters() {
     const Runtime::OrderFlowController& flow = Shop::Flow();
+    if (Shop::Hearts() >= flow.HeartsRequired() && !flow.IsEndOfGameCustomerStop()) return "a won level goes on";
     const std::string shown = Shop::TextOf("HeartCounter") + ' ' + Shop::TextOf("LevelCounter");
     const std::string truth =
         fmt::format("{}/{} {}/{}", Shop::Hearts(), flow.HeartsRequired(), Shop::Level(), flow.EffectiveMaxLevel());
@@ -81,7 +82,7 @@ Untruth OnTheMemoryWall() {
 }
 
 Untruth InThePopups() {
-    if (Shop::IsShown("FinishedPopup") != Shop::Flow().IsEndOfGameCustomerStop()) return "the closing popup is wrong";
+    if (Shop::Flow().IsEndOfGameCustomerStop() && !Shop::IsShown("FinishedPopup")) return "the game has no end";
     const Node& overlay = Shop::Find("TutorialOverlay");
     if (Shop::TryFind("TutorialText")) return overlay.alpha == 1 ? Untruth() : "a lesson is half faded";
     const bool lingers = overlay.alpha > 0 || overlay.blocksHits || Shop::Find("Cup").sortingOrder;

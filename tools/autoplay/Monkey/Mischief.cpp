@@ -33,7 +33,7 @@ bool IsAnyoneAboutToGiveUp() {
 
 const std::vector<Mischief::Trick> Mischief::Tricks{
     {60, &Mischief::PlayOneMove},    {200, &Mischief::PlayInHaste},
-    {20, &Mischief::ServeAWrongCup}, {8, &Mischief::ServeAtTheLastMoment},
+    {20, &Mischief::ServeAWrongCup}, {16, &Mischief::ServeAtTheLastMoment},
     {50, &Mischief::OfferCandy},
 
     {100, &Mischief::Tap},           {60, &Mischief::Drag},
@@ -41,9 +41,9 @@ const std::vector<Mischief::Trick> Mischief::Tricks{
     {60, &Mischief::UseTwoFingers},
 
     {25, &Mischief::PressEscape},    {15, &Mischief::Pause},
-    {5, &Mischief::Restart},         {1, &Mischief::Erase},
-    {10, &Mischief::VisitTheMenu},   {3, &Mischief::ChangeLanguage},
-    {4, &Mischief::RenameTheShop},
+    {3, &Mischief::Restart},         {1, &Mischief::Erase},
+    {8, &Mischief::VisitTheMenu},    {20, &Mischief::Ambush},
+    {3, &Mischief::ChangeLanguage},  {4, &Mischief::RenameTheShop},
 
     {200, &Mischief::Linger},        {30, &Mischief::Stall},
     {15, &Mischief::ToggleFocus},    {10, &Mischief::SendToTheBackground},
@@ -126,15 +126,26 @@ void Mischief::PressEscape() {
 }
 
 void Mischief::Pause() {
-    TapThrough({"PauseButton"});
+    FromThePause({});
     if (_dice.Percent(30)) Stall();
     TapThrough(
         {_dice.OneOf(std::array{"ResumeButton", "ResumeButton", "SettingsButton", "CustomizeButton", "HelpButton"})});
 }
 
+// Sets a sequence going, and pulls the shop from under it.
+void Mischief::Ambush() {
+    constexpr std::array Baits{&Mischief::ServeACup, &Mischief::ServeAWrongCup, &Mischief::ServeAtTheLastMoment,
+                               &Mischief::OfferCandy};
+    constexpr std::array Blows{&Mischief::Restart, &Mischief::VisitTheMenu, &Mischief::Pause, &Mischief::OfferCandy};
+    (this->*_dice.OneOf(Baits))();
+    _shop.Wait(3s * _dice.Fraction());
+    if (_dice.Percent(3)) return Erase();  // rarely, or most of the run would be spent on the first level
+    (this->*_dice.OneOf(Blows))();
+}
+
 void Mischief::ChangeLanguage() {
     const std::string language = "Language_" + _dice.OneOf(Localization::Locales()).code;
-    TapThrough({"PauseButton", "SettingsButton", "LanguageButton", language});
+    FromThePause({"SettingsButton", "LanguageButton", language});
 }
 
 void Mischief::RenameTheShop() {
@@ -142,6 +153,15 @@ void Mischief::RenameTheShop() {
     _rig.logbook.Note("type a name");
     _shop.GetApp().Queue(TextInput{_dice.OneOf(ShopNames), _dice.OneOf(ShopNames), _dice.Percent(50)});
     _shop.Step();
+}
+
+// Escape opens the pause screen even where its button is covered.
+void Mischief::FromThePause(std::initializer_list<std::string_view> buttons) {
+    if (!Shop::IsShown("PauseScreen") && !_paws.TryMake(Gesture::Tap("PauseButton"))) {
+        PressEscape();
+        _shop.Step();
+    }
+    TapThrough(buttons);
 }
 
 void Mischief::TapThrough(std::initializer_list<std::string_view> paths) {

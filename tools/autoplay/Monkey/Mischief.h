@@ -23,6 +23,7 @@ private:
     // Play
     void PlayOneMove() { _rig.player.Act(); }
     void PlayInHaste();
+    void ServeACup() { _paws.TryMake(FillTheCup()); }
     void ServeAWrongCup();
     void ServeAtTheLastMoment();
     void OfferCandy() { _paws.TryMake(Gesture::Tap("CandyTray")); }
@@ -40,11 +41,13 @@ private:
     // Screens
     void PressEscape();
     void Pause();
-    void Restart() { TapThrough({"PauseButton", "RestartButton"}); }
-    void Erase() { TapThrough({"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton"}); }
-    void VisitTheMenu() { TapThrough({"PauseButton", "MenuButton"}); }
+    void Restart() { FromThePause({"RestartButton"}); }
+    void Erase() { FromThePause({"SettingsButton", "EraseButton", "EraseConfirmButton"}); }
+    void VisitTheMenu() { FromThePause({"MenuButton"}); }
+    void Ambush();
     void ChangeLanguage();
     void RenameTheShop();
+    void FromThePause(std::initializer_list<std::string_view> buttons);
     void TapThrough(std::initializer_list<std::string_view> paths);
 
     // The machine

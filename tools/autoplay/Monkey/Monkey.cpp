@@ -25,6 +25,7 @@ void Monkey::Run() {
             Romp();
             Inspect();
         }
+        _inspector.InspectAtTheEnd();
     }
 }
 
