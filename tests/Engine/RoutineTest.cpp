@@ -67,6 +67,13 @@ TEST_F(Routines, DeactivationReleasesTheGuardsOfEveryLevelAndNothingStartsAfterI
     EXPECT_FALSE(busy);
 }
 
+TEST_F(Routines, AnErrorUnwindsEveryLevelOnItsWayToTheHost) {
+    actor->StartRoutine(Outer([] { Art::Get("no/such/sprite"); }));
+    EXPECT_THROW(Step(), AssetError);
+    EXPECT_EQ(story, "began inner-unwound ");
+    EXPECT_FALSE(busy);
+}
+
 TEST_F(Routines, ARoutineCanBeStoppedByItsHandleDuringItsFirstStep) {
     RoutineHandle handle;
     const auto stopAtOnce = [](RoutineHandle* self, std::string* told) -> Routine {

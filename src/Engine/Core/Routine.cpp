@@ -19,7 +19,7 @@ Task::Task(const void* owner, Routine routine) : _owner(owner), _root(std::move(
 }
 
 // Every co_await comes back to this loop, which is what lets a routine be stopped from inside itself.
-void Task::Step() {
+void Task::Step() try {
     _stepping = true;
     while (!_ended && (!_wait || _wait->IsOver()) && !_ended) {
         _wait = nullptr;
@@ -30,6 +30,11 @@ void Task::Step() {
     }
     _stepping = false;
     if (_ended) Stop();
+} catch (...) {
+    // The routines that were awaiting the failed one must unwind while what their guards refer to is still there.
+    _stepping = false;
+    Stop();
+    throw;
 }
 
 void Task::Stop() {
