@@ -20,11 +20,10 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 }
 
 void Slider::Set(float value, float maxValue) {
-    _maxValue = std::max(maxValue, 0.0f);
-    _value = std::clamp(value, 0.0f, _maxValue);
+    _value = std::clamp(value, 0.0f, std::max(maxValue, 0.0f));
     if (!fill) return;
     fill->anchorMin.x = 0;
-    fill->anchorMax.x = _maxValue > 0 ? _value / _maxValue : 0;
+    fill->anchorMax.x = maxValue > 0 ? _value / maxValue : 0;
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -14,7 +14,6 @@ public:
     /// The alpha of the button's node while it is not interactable.
     float disabledAlpha = 0.5f;
 
-    bool IsInteractable() const { return GetNode().interactable; }
     void SetInteractable(bool interactable);
 
     void OnPointerClick(const PointerEvent& event) override;
@@ -40,12 +39,10 @@ public:
     Ref<Node> fill;
 
     float Value() const { return _value; }
-    float MaxValue() const { return _maxValue; }
     void Set(float value, float maxValue);
 
 private:
     float _value = 0;
-    float _maxValue = 1;
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -16,10 +16,8 @@ public:
     /// One row of the list: a button with a label somewhere below it. The rows are named "Option0", "Option1", ...
     Template<Button> rowTemplate;
 
-    const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
 
-    int Value() const { return _value; }
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
 

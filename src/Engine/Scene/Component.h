@@ -20,7 +20,6 @@ public:
     /// Not available in the constructor.
     Node& GetNode() const { return *_node; }
 
-    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active in the hierarchy.
     bool IsLive() const { return _live; }
