@@ -13,6 +13,7 @@ export function forwardPointers(game, screen, stepNow) {
     });
     on("pointermove", (event) => {
         if (pressed.has(event.pointerId)) game.pointerMove(event.pointerId, screen.positionOf(event));
+        else game.presence();
     });
     on("pointerup", (event) => {
         if (pressed.delete(event.pointerId)) game.pointerUp(event.pointerId, screen.positionOf(event));
