@@ -116,4 +116,13 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
+Bitmap GlesGpu::ReadScreen(Int2 size) {
+    Bitmap screen;
+    screen.Reset(size);
+    for (int y = 0; y < size.y; ++y) {
+        glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &screen.At(0, y));
+    }
+    return screen;
+}
+
 }  // namespace Zarnel2::inline Engine

@@ -18,6 +18,9 @@ public:
     void Upload(Int2 corner, const Bitmap& bitmap) override;
     void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override;
 
+    /// What has been drawn and not yet presented.
+    static Bitmap ReadScreen(Int2 size);
+
 private:
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
