@@ -39,21 +39,36 @@ function timeFrames() {
     };
 }
 
+/** Filling a phone's pixels in software would hold the game to a few frames a second. All else is still sent. */
+function spareTheGraphicsCard() {
+    WebGLRenderingContext.prototype.clear = WebGLRenderingContext.prototype.drawArrays = () => {};
+}
+
+/** All that the page's thread has done: also the browser's parsing, layout and handling of events. */
+async function busyMilliseconds(phone) {
+    const { metrics } = await phone.devtools.send("Performance.getMetrics");
+    return 1000 * metrics.find(({ name }) => name === "TaskDuration").value;
+}
+
 async function printFrames(phone) {
+    const busy = await busyMilliseconds(phone);
     const times = (await phone.page.evaluate(() => frameTimes)).sort((a, b) => a - b);
     const at = (part) => times[Math.floor(part * (times.length - 1))].toFixed(1);
     const mean = (times.reduce((sum, time) => sum + time) / times.length).toFixed(1);
     console.log(`level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`);
     console.log(`  mean ${mean} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, longest ${at(1)}`);
+    console.log(`  with the browser's own share of the thread, mean ${(busy / times.length).toFixed(1)} ms`);
 }
 
 async function playLevel100(phone) {
     await phone.page.addInitScript(timeFrames);
+    await phone.page.addInitScript(spareTheGraphicsCard);
     await phone.store(shop.veteranAt(100));
     await phone.configure(shop.SHORT_MENU);
     await phone.launch();
     await shop.enterPlay(phone);
     await phone.devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+    await phone.devtools.send("Performance.enable");
     await phone.page.evaluate(() => (frameTimes.length = 0));
     for (let order = 0; order < ORDERS; ++order) {
         await shop.takeOrder(phone, FIRST_CUSTOMER);

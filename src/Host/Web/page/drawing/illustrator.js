@@ -8,11 +8,9 @@ const IMAGES_KEPT = 48;
 function startLoading(svg) {
     const image = new Image();
     const load = { image, outcome: null };
-    image.onload = image.onerror = ({ type }) => {
-        load.outcome = type;
-        URL.revokeObjectURL(image.src);
-    };
-    image.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    image.onload = image.onerror = ({ type }) => (load.outcome = type);
+    // Not a blob, which costs a round trip to another process.
+    image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
     return load;
 }
 

@@ -2,12 +2,18 @@
 
 const CONTEXT_ATTRIBUTES = { alpha: false, antialias: false, depth: false };
 
+function pixelsOf(element) {
+    const { width, height } = element.getBoundingClientRect();
+    return { x: Math.round(width * devicePixelRatio), y: Math.round(height * devicePixelRatio) };
+}
+
 export class Screen {
     canvas;
     /** In the device's pixels: {pixels: {x, y}, notches: {left, top, right, bottom}}. */
     viewport;
     #context;
-    #safeArea = document.getElementById("safe-area");
+    #notches = [...document.querySelectorAll(".notches")];
+    #measuredAtRatio = null; // null once the layout has changed
 
     /** Null without WebGL. */
     static open() {
@@ -20,6 +26,9 @@ export class Screen {
         this.canvas = context.canvas;
         // Otherwise the browser never gives the context back.
         this.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+        // Not the window's resize event, which a phone sends before it has finished turning.
+        const observer = new ResizeObserver(() => (this.#measuredAtRatio = null));
+        for (const element of [this.canvas, ...this.#notches]) observer.observe(element);
         this.fit();
     }
 
@@ -31,16 +40,14 @@ export class Screen {
         for (const type of ["webglcontextlost", "webglcontextrestored"]) this.canvas.addEventListener(type, listener);
     }
 
-    /**
-     * Says whether the viewport has changed. It is asked in every frame, because phones report a rotation before the
-     * page has its new size, and a notch that changes sides not at all.
-     */
+    /** Says whether there is a new viewport. That clears the canvas, so call it just before drawing. */
     fit() {
-        const viewport = this.#measure();
-        if (JSON.stringify(viewport) === JSON.stringify(this.viewport)) return false;
-        this.viewport = viewport;
-        this.canvas.width = viewport.pixels.x;
-        this.canvas.height = viewport.pixels.y;
+        if (this.#measuredAtRatio === devicePixelRatio) return false;
+        this.#measuredAtRatio = devicePixelRatio;
+        const [pixels, before, after] = [this.canvas, ...this.#notches].map(pixelsOf);
+        this.viewport = { pixels, notches: { left: before.x, top: before.y, right: after.x, bottom: after.y } };
+        this.canvas.width = pixels.x;
+        this.canvas.height = pixels.y;
         return true;
     }
 
@@ -53,16 +60,5 @@ export class Screen {
     place(element, corner, size) {
         const lengths = { left: corner.x, top: corner.y, width: size.x, height: size.y };
         for (const [name, pixels] of Object.entries(lengths)) element.style[name] = `${pixels / devicePixelRatio}px`;
-    }
-
-    #measure() {
-        const whole = this.canvas.getBoundingClientRect();
-        const safe = this.#safeArea.getBoundingClientRect();
-        const pixels = (length) => Math.round(Math.abs(length) * devicePixelRatio);
-        const notch = (side) => pixels(safe[side] - whole[side]);
-        return {
-            pixels: { x: pixels(whole.width), y: pixels(whole.height) },
-            notches: { left: notch("left"), top: notch("top"), right: notch("right"), bottom: notch("bottom") },
-        };
     }
 }
