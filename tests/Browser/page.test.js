@@ -54,8 +54,8 @@ story(
         };
         await phone.launch();
         const unchosen = await buttonWith({});
-        assert.ok(unchosen === (await buttonWith({ lang_user_set: "1", lang_code: '"ja"' })));
-        assert.ok(unchosen !== (await buttonWith({ lang_code: '"en"' })));
+        assert.ok(unchosen === (await buttonWith({ lang_user_set: 1, lang_code: "ja" })));
+        assert.ok(unchosen !== (await buttonWith({ lang_code: "en" })));
     },
     { locale: "ja-JP" },
 );

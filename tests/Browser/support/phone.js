@@ -54,12 +54,12 @@ export class Phone {
     /** Stores these before the game first starts. */
     async store(preferences) {
         await this.page.addInitScript((entries) => {
-            for (const [key, value] of entries) localStorage[key] ??= JSON.stringify(value);
+            for (const [key, value] of entries) localStorage[key] ??= value;
         }, Object.entries(preferences));
     }
 
-    async stored(key) {
-        return JSON.parse(await this.page.evaluate((key) => localStorage.getItem(key), key));
+    stored(key) {
+        return this.page.evaluate((key) => localStorage.getItem(key), key);
     }
 
     /** Serves the game with some fields of its configuration files replaced. */

@@ -33,9 +33,14 @@ const MESSAGES = {
     },
 };
 
+function languageOf(tag) {
+    if (/^zh\b/i.test(tag)) return /^zh-(Hant|TW|HK|MO)/i.test(tag) ? "zh-Hant" : "zh-Hans";
+    const [language] = tag.split("-");
+    return language in MESSAGES ? language : "en";
+}
+
 /** In the browser's language, or else in English. */
 export function messageFor(topic) {
-    const locale = new Intl.Locale(navigator.language).maximize();
-    const language = [`${locale.language}-${locale.script}`, locale.language, "en"].find((code) => code in MESSAGES);
+    const language = languageOf(navigator.language);
     return { language, text: MESSAGES[language][topic] };
 }

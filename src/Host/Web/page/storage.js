@@ -1,20 +1,22 @@
-// Local storage, as integers and strings. Each value is kept as JSON, which tells 7 from "7".
-//
-// Where storage is blocked, even naming `localStorage` throws.
+// Local storage, as integers and strings. Where it is blocked, even naming `localStorage` throws.
 
-/** Undefined for whatever else the site keeps there. */
-function parse(json) {
+function decode(text) {
     try {
-        const value = JSON.parse(json);
-        return typeof value === "string" || value === (value | 0) ? value : undefined;
+        const value = JSON.parse(text);
+        return typeof value === "string" || value === (value | 0) ? value : text;
     } catch {
-        return undefined;
+        return text;
     }
 }
 
-function put(key, json) {
-    if (json === null) localStorage.removeItem(key);
-    else localStorage.setItem(key, json);
+/** A string is kept as it stands, unless it would be read back as something else, as "7" would. */
+function encode(value) {
+    return decode(String(value)) === value ? String(value) : JSON.stringify(value);
+}
+
+function put(key, text) {
+    if (text === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, text);
 }
 
 /** All or nothing. It undoes them last first, so that each old value finds the room that it had. */
@@ -23,7 +25,7 @@ function putAll(changes) {
     try {
         for (const [key, value] of Object.entries(changes)) {
             const before = localStorage.getItem(key);
-            put(key, value === null ? null : JSON.stringify(value));
+            put(key, value === null ? null : encode(value));
             undo.unshift([key, before]);
         }
     } catch (error) {
@@ -42,8 +44,7 @@ export class Storage {
     /** Pairs of key and value. */
     read() {
         try {
-            const entries = Object.entries(localStorage).map(([key, json]) => [key, parse(json)]);
-            return entries.filter(([, value]) => value !== undefined);
+            return Object.entries(localStorage).map(([key, text]) => [key, decode(text)]);
         } catch (error) {
             console.warn(`[Storage] Nothing can be read: ${error.message}`);
             this.#onFailure();
