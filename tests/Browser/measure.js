@@ -55,7 +55,9 @@ async function printFrames(phone) {
     const times = (await phone.page.evaluate(() => frameTimes)).sort((a, b) => a - b);
     const at = (part) => times[Math.floor(part * (times.length - 1))].toFixed(1);
     const mean = (times.reduce((sum, time) => sum + time) / times.length).toFixed(1);
-    console.log(`level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`);
+    console.log(
+        `level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`,
+    );
     console.log(`  mean ${mean} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, longest ${at(1)}`);
     console.log(`  with the browser's own share of the thread, mean ${(busy / times.length).toFixed(1)} ms`);
 }
@@ -64,7 +66,6 @@ async function playLevel100(phone) {
     await phone.page.addInitScript(timeFrames);
     await phone.page.addInitScript(spareTheGraphicsCard);
     await phone.store(shop.veteranAt(100));
-    await phone.configure(shop.SHORT_MENU);
     await phone.launch();
     await shop.enterPlay(phone);
     await phone.devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });

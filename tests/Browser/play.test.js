@@ -35,7 +35,7 @@ story("a cancelled touch ends its drag, and drops nothing", async (phone) => {
     await shop.takeOrder(phone);
     const emptyCup = await phone.look(shop.CUP_LEFT);
 
-    await phone.carry(shop.ONLY_NOODLE, shop.CUP_LEFT);
+    await phone.carry(shop.NOODLES, shop.CUP_LEFT);
     await phone.wait(0.3);
     assert.ok((await phone.look(shop.CUP_LEFT)) !== emptyCup, "the noodles are being carried");
     await phone.touch("touchCancel");

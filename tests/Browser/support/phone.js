@@ -93,7 +93,7 @@ export class Phone {
     /** In the game's time, which counts no frame as more than a third of a second, however busy the machine is. */
     wait(seconds) {
         return this.page.evaluate(async (left) => {
-            for (let last = await new Promise(requestAnimationFrame); left > 0; ) {
+            for (let last = await new Promise(requestAnimationFrame); left > 0;) {
                 const now = await new Promise(requestAnimationFrame);
                 left -= Math.min((now - last) / 1000, 1 / 3);
                 last = now;
@@ -116,7 +116,10 @@ export class Phone {
 
     /** `type` is touchStart or touchMove with a point, and touchEnd or touchCancel without. */
     async touch(type, point) {
-        await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [this.#onGlass(point)] : [] });
+        await this.devtools.send("Input.dispatchTouchEvent", {
+            type,
+            touchPoints: point ? [this.#onGlass(point)] : [],
+        });
         await this.wait(0);
     }
 
@@ -128,7 +131,11 @@ export class Phone {
     /** Leaves the finger down. */
     async carry(from, to) {
         await this.touch("touchStart", from);
-        for (const part of [0.5, 1]) await this.touch("touchMove", from.map((it, i) => it + (to[i] - it) * part));
+        for (const part of [0.5, 1])
+            await this.touch(
+                "touchMove",
+                from.map((it, i) => it + (to[i] - it) * part),
+            );
     }
 
     async drag(from, to) {

@@ -4,6 +4,11 @@ export const START_BUTTON = [540, 1600];
 export const LANGUAGE_BUTTON = [540, 1785];
 export const SHOP_SIGN = [276, 220];
 export const LONE_CUSTOMER = [540, 1090];
+export const NOODLES = [260, 1573];
+const SEASONINGS = [
+    [475, 1708],
+    [605, 1708],
+];
 export const CUP_LEFT = [450, 1290];
 export const CUP_RIGHT = [630, 1290];
 export const EAT_IN_BUTTON = [160, 1422];
@@ -17,8 +22,6 @@ export const SHORT_MENU = {
     "config/game.json": { noodles: ["noodle_ramen"], seasonings: ["season_spicy", "season_curry"] },
     "config/order_generation.json": { eatInChance: 1 },
 };
-export const ONLY_NOODLE = [272, 1573];
-const SEASONINGS = [[475, 1708], [605, 1708]];
 
 /** The preferences of a player who has been through every tutorial. */
 export function veteranAt(currentLevel) {
@@ -45,9 +48,9 @@ export async function takeOrder(phone, customer = LONE_CUSTOMER) {
     await phone.wait(1);
 }
 
-/** With the short menu. */
+/** With the short menu, it is the right cup. */
 export async function fillCup(phone) {
-    for (const half of [CUP_LEFT, CUP_RIGHT]) await phone.drag(ONLY_NOODLE, half);
+    for (const half of [CUP_LEFT, CUP_RIGHT]) await phone.drag(NOODLES, half);
     await phone.wait(0.5);
     await phone.drag(SEASONINGS[0], CUP_LEFT);
     await phone.drag(SEASONINGS[1], CUP_RIGHT);

@@ -22,7 +22,9 @@ async function answer(request, response) {
 }
 
 function findChromium() {
-    const found = process.env.PATH.split(delimiter).map((folder) => join(folder, "chromium")).find(existsSync);
+    const found = process.env.PATH.split(delimiter)
+        .map((folder) => join(folder, "chromium"))
+        .find(existsSync);
     if (!found) throw new Error("chromium is not on the PATH");
     return found;
 }
