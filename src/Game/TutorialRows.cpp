@@ -79,16 +79,15 @@ public:
         return row;
     }
 
-    /// The ring hangs low, so as not to cross a customer's face.
     Row AboutTheCup() const {
-        Row row = OnTheCup(AddNode(_overlay, "CupFocus", At(540, 1384)), 274, AboveTheOrders);
+        Row row = OnTheCup(AboveTheOrders);
         row.DismissOnAnyTap = true;
         return row;
     }
 
-    /// The hole lies behind the cup, not over the tray, so that the text stays up until the move has been made.
+    /// The hole is not over the tray, so that the text stays up until the move has been made.
     Row Drag(Node& tray, NextMove next, float textFoot) const {
-        Row row = OnTheCup(_subjects.counter.cup.root, 140, textFoot);
+        Row row = OnTheCup(textFoot);
         row.KeptLit.push_back(Always(tray));
         row.KeptTouchable = Trays();
         row.Illustration = AddDemonstration(tray, next);
@@ -130,9 +129,10 @@ public:
     }
 
 private:
-    Row OnTheCup(Node& focus, float radius, float textFoot) const {
-        return {.FocusTarget = Always(focus),
-                .HoleRadiusPixels = radius,
+    /// The lifted cup hides the hole: one wide enough to show would light the trays and cross a customer's face.
+    Row OnTheCup(float textFoot) const {
+        return {.FocusTarget = Always(_subjects.counter.cup.root),
+                .HoleRadiusPixels = 140,
                 .BringCupCanvasAboveOverlay = true,
                 .ExtraTextOffsetYPixels = TextWithoutHandAt(textFoot),
                 .KeptLit = {ServedBubble()}};

@@ -68,7 +68,11 @@ Routine EmotionRolloutHintView::WatchHintRoutine() {
 
 Routine EmotionRolloutHintView::PlayHintForLevel(int level) {
     root->SetActive(true);
-    if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+    const auto translate = [this, level] {
+        if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+    };
+    translate();
+    const Subscription language = Localization::OnLocaleChanged().Subscribe(translate);
     const AtRest invisible(*root, root->alpha);
     bool levelCompleted = false;
     const Subscription completion =

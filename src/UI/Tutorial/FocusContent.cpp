@@ -32,10 +32,16 @@ void KeepOnStage(Node& node) {
 
 }  // namespace
 
-void FocusContent::SetMessage(std::string_view line1Key, std::string_view line2Key) const {
+void FocusContent::SetMessage(std::string_view line1Key, std::string_view line2Key) {
+    _line1Key = line1Key;
+    _line2Key = line2Key;
+    TranslateMessage();
+}
+
+void FocusContent::TranslateMessage() const {
     if (!messageText) return;
-    std::string message(Localization::Get(line1Key));
-    if (const std::string_view line2 = Localization::Get(line2Key); !line2.empty()) (message += '\n') += line2;
+    std::string message(Localization::Get(_line1Key));
+    if (const std::string_view line2 = Localization::Get(_line2Key); !line2.empty()) (message += '\n') += line2;
     messageText->SetText(message);
     if (textBlockRoot && textPadding) textBlockRoot->size = messageText->Shaped().size + *textPadding * 2.0f;
 }

@@ -41,7 +41,8 @@ public:
 
 protected:
     /// The second key may be empty.
-    void SetMessage(std::string_view line1Key, std::string_view line2Key) const;
+    void SetMessage(std::string_view line1Key, std::string_view line2Key);
+    void TranslateMessage() const;
     void SetTextBackground(bool textOnly) const;
     void SetContentVisible(bool text, bool hand) const;
     void PositionContentAboveCutout(const Node& overlay, const ContentLayout& layout) const;
@@ -49,6 +50,8 @@ protected:
 private:
     Ref<Node> TextBlockNode() const;
     float TextHeight(const Node& overlay, const ContentLayout& layout) const;
+
+    std::string _line1Key, _line2Key;
 };
 
 }  // namespace Zarnel2::UI

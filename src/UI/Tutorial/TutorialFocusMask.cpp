@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Input.h"
 #include "Engine/Scene/Motion.h"
+#include "Engine/Services/Localization.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -14,6 +15,7 @@ constexpr float RepaintSlack = 8;
 }  // namespace
 
 void TutorialFocusMask::OnCreate() {
+    WhileAlive(Localization::OnLocaleChanged(), [this] { TranslateMessage(); });
     if (!overlayRoot) overlayRoot = GetNode();
     if (!overlayImage) overlayImage = GetNode().Get<RawImage>();
     if (!overlayImage) return;

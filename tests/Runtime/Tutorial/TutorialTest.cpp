@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Services/Localization.h"
 #include "Runtime/Tutorial/TutorialController.h"
 #include "Support/Shop.h"
 
@@ -169,6 +170,12 @@ TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
     shop.Tap("ResumeButton");
     shop.Wait(0.5s);
     EXPECT_EQ(Popup(), Row::TwoSides);
+}
+
+TEST(Tutorial, AnOpenPopupFollowsAChangeOfLanguage) {
+    Shop shop = Learning(1);
+    for (const auto button : {"PauseButton", "SettingsButton", "LanguageButton", "Language_ja"}) shop.Tap(button);
+    EXPECT_EQ(shop.TextOf("TutorialText"), Localization::FindLocale("ja")->texts.at("teaching_level_1_tap_customer"));
 }
 
 TEST(Tutorial, APlayerWhoLeavesTheFirstLessonHalfWayBeginsItAgain) {

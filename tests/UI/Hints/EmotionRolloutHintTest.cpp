@@ -19,6 +19,7 @@ TEST(EmotionHint, StaysAMinuteOfRealTimeAndComesAgainOnlyIfItWasCutShort) {
     shop.LeaveForMenu();
     shop.EnterPlay();
     shop.Tap("PauseButton");
+    Localization::Select(*Localization::FindLocale("ko"));  // which the hint follows
     for (int quarter = 0; quarter < 58 * 4; ++quarter) shop.Step(0.25f);
     EXPECT_TRUE(ShowsHintOf(21));
     shop.Wait(3s);
