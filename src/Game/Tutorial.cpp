@@ -37,10 +37,10 @@ UI::TutorialFocusMask& AddOverlay(Node& parent) {
     return mask;
 }
 
-/// Beside the bench is the one place that holds no order and no control. A bubble that grows passes over it.
+/// Over the sign is the one place that no order reaches, even when its bubble has grown.
 void AddEmotionHint(Node& parent, const TutorialSubjects& subjects) {
-    Node& notice = AddImage(parent, "EmotionHint", "ui/banner", At(124, 548).Sized(236, 300)).GetNode();
-    AddLabel(notice, "Text", Paragraph(SmallestText), Ink, Filling(12));
+    Node& notice = AddImage(parent, "EmotionHint", "ui/banner", At(310, 220).Sized(588, 182)).GetNode();
+    AddLabel(notice, "Text", Paragraph(32), Ink, Offset(0, 5).Sized(530, 130));
     auto& hint = notice.Add<UI::EmotionRolloutHintView>();
     hint.flow = subjects.flow;
     hint.queue = subjects.queue;
