@@ -2,6 +2,7 @@
 
 #include "Checks/Fault.h"
 #include "Domain/MemoryWallState.h"
+#include "Monkey/Mischief.h"
 
 namespace Zarnel2::Autoplay {
 namespace {
@@ -22,7 +23,7 @@ void Monkey::Run() {
         // Some games go on for long, so that a slow leak shows.
         int romps = _dice.Percent(90) ? _dice.Between(1, 3) : 15;
         while (romps-- > 0 && _figures.frames < _framesToRun) {
-            Romp();
+            MakeMischief(_rig, _dice, _dice.Between(100, 3000));
             Inspect();
         }
         _inspector.InspectAtTheEnd();
@@ -57,12 +58,6 @@ Domain::GameSaveData Monkey::RollRecord() {
     const int target = config.GetHeartsRequired(level);
     const int hearts = _dice.Percent(50) ? target - 1 : _dice.Between(0, target);
     return {.currentLevel = level, .heartsInCurrentLevel = hearts, .comboStreak = _dice.Between(0, 30)};
-}
-
-void Monkey::Romp() {
-    const long end = _figures.frames + _dice.Between(100, 3000);
-    while (_figures.frames < end) _mischief.PlayOneTrick();
-    _mischief.Stop();
 }
 
 void Monkey::Inspect() {

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "Checks/Inspector.h"
-#include "Monkey/Mischief.h"
+#include "Monkey/Dice.h"
+#include "Rig.h"
 
 namespace Zarnel2::Autoplay {
 
@@ -18,7 +19,6 @@ private:
     Inspector MeasureAFullShop();
     void LaunchSomeSavedGame();
     Domain::GameSaveData RollRecord();
-    void Romp();
     void Inspect();
     void WalkBackIntoTheShop();
 
@@ -26,7 +26,6 @@ private:
     Figures& _figures;
     Dice _dice;
     Rig _rig;
-    Mischief _mischief{_rig, _dice};
     const Inspector _inspector = MeasureAFullShop();
 };
 
