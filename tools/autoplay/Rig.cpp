@@ -33,10 +33,7 @@ Rig::Rig(const Options& options, Logbook& book)
     if (_analyticsFile) shop.analyticsSink = &*_analyticsFile;
 
     _gestures = player.OnGesture.Subscribe([this](const Gesture& gesture) { logbook.Note(gesture.description); });
-    _frames = shop.AfterFrame.Subscribe([this] {
-        ++logbook.figures.frames;
-        logbook.figures.seconds += Time::Delta(Clock::Real);
-    });
+    _frames = shop.AfterFrame.Subscribe([this] { EndFrame(); });
 }
 
 void Rig::Launch() {
@@ -74,6 +71,16 @@ void Rig::PlayWellUntil(const std::function<bool()>& goal, Seconds limit) {
     const int wrongCups = logbook.figures.wrongCups;
     player.PlayUntil([&] { return goal() || logbook.figures.wrongCups > wrongCups; }, limit);
     if (logbook.figures.wrongCups > wrongCups) throw Fault("the cup that the bubble showed was judged wrong");
+}
+
+void Rig::EndFrame() {
+    ++logbook.figures.frames;
+    logbook.figures.seconds += Time::Delta(Clock::Real);
+    // Real files give the game good reasons to warn. Without them it has none.
+    for (const std::string& warning : std::exchange(shop.log, {})) {
+        if (!_preferenceFile) throw Fault("the game has warned: {}", warning);
+        fmt::print(stderr, "{}\n", warning);
+    }
 }
 
 void Rig::Quit() {

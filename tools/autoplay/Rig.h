@@ -37,6 +37,7 @@ public:
     void PlayWellUntil(const std::function<bool()>& goal, Testing::Seconds limit);
 
 private:
+    void EndFrame();
     void Quit();
 
     std::optional<Desktop::PreferenceFile> _preferenceFile;

@@ -2,6 +2,7 @@
 
 #include "Checks/Fault.h"
 #include "Checks/Untruths.h"
+#include "Player/Waiter.h"
 #include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Customers/VendingCustomersController.h"
 #include "Support/Shop.h"
@@ -37,6 +38,17 @@ void Inspector::Inspect(TouchDriver& glass) const {
         } else if ((calm += Look) > LongestSettling) {
             throw Fault("at rest, {}", *unrest);
         }
+    }
+}
+
+void Inspector::CallTheRoll(TouchDriver& glass) {
+    const auto isDisturbed = [] { return IsBustling() || Shop::Find("TutorialOverlay").blocksHits; };
+    for (Node* customer : Waiter::Customers()) {
+        Node* bubble = customer->Find("OrderBubble");
+        if (isDisturbed()) return;
+        if (!bubble->IsActiveSelf()) continue;
+        glass.Tap(customer->name + "/SelectButton");
+        if (!isDisturbed() && Waiter::BubbleInHand() != bubble) throw Fault("{} cannot be picked", customer->name);
     }
 }
 

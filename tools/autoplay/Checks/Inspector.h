@@ -14,6 +14,8 @@ public:
 
     /// With no finger down and nothing covering the shop. Throws a Fault.
     void Inspect(Testing::TouchDriver& glass) const;
+    /// Straight after `Inspect`: everyone who shows an order can be picked. It empties the cup.
+    static void CallTheRoll(Testing::TouchDriver& glass);
     /// A closer count, of a game that is not played on: what sleeps holds no subscription, and so hides a small leak.
     void InspectAtTheEnd() const;
 

@@ -18,11 +18,9 @@ public:
 
 private:
     void EndFrame();
-    void CheckLog() const;
     void CheckRecord() const;
     void CheckScreens() const;
 
-    const Testing::HeadlessHost& _host;
     const WatchedStorage& _storage;
     const Runtime::OrderFlowController& _flow;
     const Runtime::GameSaveService& _saves;

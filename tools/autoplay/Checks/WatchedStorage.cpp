@@ -13,19 +13,27 @@ const Value* Find(const PreferenceValues& values, std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<Value>(&found->second);
 }
 
+Domain::GameSaveData RecordIn(const PreferenceValues& values) try {
+    const auto* text = Find<std::string>(values, Runtime::GameSaveService::PrefKey);
+    return text ? Runtime::SaveJson::Read(*text) : Domain::GameSaveData{};
+} catch (const std::exception&) {
+    return {};
+}
+
 }  // namespace
 
 PreferenceValues WatchedStorage::Load() {
     PreferenceValues values = _storage.Load();
-    const auto* record = Find<std::string>(values, Runtime::GameSaveService::PrefKey);
-    _record = record ? Runtime::SaveJson::Read(*record) : Domain::GameSaveData{};
+    _record = RecordIn(values);
     const int* highest = Find<int>(values, Domain::MemoryWallState::KeyHighestLevel);
     _highestLevelRemembered = highest ? *highest : 0;
     return values;
 }
 
 void WatchedStorage::Store(const PreferenceValues& values) {
+    _behind = true;
     _storage.Store(values);
+    _behind = false;
     Load();
 }
 

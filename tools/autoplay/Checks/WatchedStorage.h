@@ -13,14 +13,17 @@ public:
     PreferenceValues Load() override;
     void Store(const PreferenceValues& values) override;
 
-    /// A new one when none is stored.
+    /// A new one when none can be read.
     const Domain::GameSaveData& Record() const { return _record; }
     int HighestLevelRemembered() const { return _highestLevelRemembered; }
+    /// The last write was refused, through no fault of the game.
+    bool IsBehind() const { return _behind; }
 
 private:
     PreferenceStorage& _storage;
     Domain::GameSaveData _record;
     int _highestLevelRemembered = 0;
+    bool _behind = false;
 };
 
 }  // namespace Zarnel2::Autoplay

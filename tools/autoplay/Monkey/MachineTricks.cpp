@@ -23,6 +23,11 @@ void Stall(Playground& at) {
     for (int frame = 0; frame < frames; ++frame) at.shop.Step(seconds);
 }
 
+void WalkAway(Playground& at) {
+    at.rig.logbook.Note("away for over two minutes");
+    for (int frame = 0; frame < 400; ++frame) at.shop.Step(Time::LongestFrame);
+}
+
 void ToggleFocus(Playground& at) {
     at.focused = !at.focused;
     at.rig.logbook.Note(at.focused ? "gain the focus" : "lose the focus");

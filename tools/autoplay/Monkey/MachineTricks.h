@@ -7,6 +7,8 @@ namespace Zarnel2::Autoplay::Tricks {
 
 void Linger(Playground& at);
 void Stall(Playground& at);
+/// For longer than anything in the game is prepared to wait.
+void WalkAway(Playground& at);
 void ToggleFocus(Playground& at);
 void SendToTheBackground(Playground& at);
 void Resize(Playground& at);

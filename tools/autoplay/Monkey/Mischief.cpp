@@ -47,19 +47,27 @@ constexpr Trick Repertoire[] = {
 };
 // clang-format on
 
-const Trick& DrawATrick(Dice& dice) {
+// Always the same mix would always make the same kind of mess, so each romp has its favourites.
+std::vector<Trick> MixTricks(Dice& dice) {
+    std::vector<Trick> mix(std::begin(Repertoire), std::end(Repertoire));
+    for (Trick& trick : mix) trick.weight *= dice.OneOf(std::array{1, 1, 10, 10, 40});
+    return mix;
+}
+
+const Trick& DrawFrom(const std::vector<Trick>& mix, Dice& dice) {
     int weights = 0;
-    for (const Trick& trick : Repertoire) weights += trick.weight;
+    for (const Trick& trick : mix) weights += trick.weight;
     int lot = dice.Between(1, weights);
-    return *std::ranges::find_if(Repertoire, [&](const Trick& trick) { return (lot -= trick.weight) <= 0; });
+    return *std::ranges::find_if(mix, [&](const Trick& trick) { return (lot -= trick.weight) <= 0; });
 }
 
 }  // namespace
 
 void MakeMischief(Rig& rig, Dice& dice, int frames) {
     Playground at{rig, dice};
+    const std::vector<Trick> mix = MixTricks(dice);
     const long end = rig.logbook.figures.frames + frames;
-    while (rig.logbook.figures.frames < end) DrawATrick(dice).play(at);
+    while (rig.logbook.figures.frames < end) DrawFrom(mix, dice).play(at);
     at.paws.LiftAll();
     if (!at.focused) ToggleFocus(at);
 }

@@ -64,6 +64,7 @@ void Monkey::Inspect() {
     _rig.logbook.Note("the monkey stops");
     WalkBackIntoTheShop();
     _inspector.Inspect(_rig.shop);
+    if (_dice.Percent(50)) Inspector::CallTheRoll(_rig.shop);
     WalkBackIntoTheShop();  // a cup that was still on its way may have won the game
 
     const int hearts = _figures.heartsEarned;

@@ -47,9 +47,9 @@ void PressEscape(Playground& at) {
 void Pause(Playground& at) {
     FromThePause(at, {});
     if (at.dice.Percent(30)) Stall(at);
-    TapThrough(
-        at,
-        {at.dice.OneOf(std::array{"ResumeButton", "ResumeButton", "SettingsButton", "CustomizeButton", "HelpButton"})});
+    if (at.dice.Percent(15)) WalkAway(at);
+    constexpr std::array Buttons{"ResumeButton", "ResumeButton", "SettingsButton", "CustomizeButton", "HelpButton"};
+    TapThrough(at, {at.dice.OneOf(Buttons)});
 }
 
 // Sets a sequence going, and pulls the shop from under it.
