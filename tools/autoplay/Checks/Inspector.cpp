@@ -53,6 +53,8 @@ void Inspector::CallTheRoll(TouchDriver& glass) {
 }
 
 void Inspector::InspectAtTheEnd() const {
+    // A sequence that is under way holds subscriptions of its own.
+    for (const Ref<Component>& component : Scene::FindAll<Component>()) component->StopAllRoutines();
     const Census subscriptionsOnly{.subscriptions = Census::TakeWithEverythingAwake().subscriptions};
     if (const auto growth = subscriptionsOnly.FindGrowthOver(_most)) throw Fault("{}", *growth);
 }
