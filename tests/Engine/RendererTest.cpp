@@ -227,6 +227,19 @@ TEST_F(Rendering, WhatStaysOnShowSurvivesTheRecyclingOfEveryPage) {
     }
 }
 
+TEST_F(Rendering, WhatBreathesIsPaintedOnlyOnceForEachPageThatItMustLeave) {
+    ShowBackdrop();
+    Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    Show(SpriteDraw{&b}, {0, 100}, {5000, 1000});
+    const std::vector<Sprite> pageFillers(8, b);
+    for (int frame = 0; frame < 80; ++frame) {
+        list.items.back().content = SpriteDraw{&pageFillers[frame / 10]};
+        Scale(list.items.end()[-2], 1 + static_cast<float>(frame) / 1000);
+        Draw();
+    }
+    EXPECT_LE(std::count_if(rasteriser.widths.begin(), rasteriser.widths.end(), [](int it) { return it < 100; }), 5);
+}
+
 TEST_F(Rendering, SpareFramesWarmWhatIsLoadedWithoutCrowdingOutWhatIsShown) {
     HeadlessHost host;
     host.assets.overrides["art/small.svg"] = R"(<svg width="20" height="20"/>)";

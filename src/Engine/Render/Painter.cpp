@@ -74,17 +74,22 @@ Vec2 Painter::Fitted(const Subject& subject, Vec2 size) const {
     return glm::clamp(glm::round(extent * 16.0f) / 16.0f, Vec2{1}, largest);
 }
 
+bool Painter::Suits(const Picture& picture, const Shape& shape) const {
+    const Vec2 exact = ExactExtent(shape);
+    return shape.isResizing && !_figures.isCut ? IsNear(picture.extent, exact) : picture.extent == exact;
+}
+
 Vec2 Painter::NextExtent(const Shape& shape) const {
+    // One that only has to leave its page keeps its size. Any other size would leave it the nearest, and still doomed.
+    if (const Picture* picture = PictureFor(shape); picture && Suits(*picture, shape)) return picture->extent;
     const bool isInMotion = shape.isResizing && !shape.isNew;
     return Fitted(shape.subject, shape.subjectSize * (isInMotion ? Headroom : 1));
 }
 
 Painter::Need Painter::NeedOf(const Shape& shape) const {
-    const Vec2 exact = ExactExtent(shape);
-    const Picture* picture = _cache.Nearest(shape.subject, exact);
+    const Picture* picture = PictureFor(shape);
     if (!picture || picture->revision != shape.subject.Revision()) return Need::Any;
-    const bool suits = shape.isResizing && !_figures.isCut ? IsNear(picture->extent, exact) : picture->extent == exact;
-    return suits && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
+    return Suits(*picture, shape) && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
 }
 
 int Painter::Meet(Need need, std::span<const Shape> shapes) {

@@ -43,6 +43,7 @@ private:
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
     Vec2 ExactExtent(const Shape& shape) const { return Fitted(shape.subject, shape.subjectSize); }
+    bool Suits(const Picture& picture, const Shape& shape) const;
     Vec2 NextExtent(const Shape& shape) const;
     Need NeedOf(const Shape& shape) const;
 
