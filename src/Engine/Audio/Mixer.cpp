@@ -19,10 +19,26 @@ const AudioClip& Mixer::Load(std::string_view name) {
     return _sounds.emplace(name, Sound{std::move(clip), std::move(file)}).first->second.clip;
 }
 
-VoiceId Mixer::Start(const VoiceStart& start) {
-    Voice voice(start, _sounds.at(start.clip->name).file);  // the slow part, kept out of the audio thread's way
+std::optional<Voice> Mixer::TakeEndedVoiceOf(const AudioClip& clip) {
     const std::lock_guard lock(_voicesMutex);
-    std::erase_if(_voices, [](const auto& entry) { return entry.second.HasEnded(); });
+    const auto ended = std::find_if(_voices.begin(), _voices.end(), [&](const auto& entry) {
+        return entry.second.Plays(clip) && entry.second.HasEnded();
+    });
+    if (ended == _voices.end()) return std::nullopt;
+    return std::move(_voices.extract(ended).mapped());
+}
+
+// Setting a decoder up takes as long as twenty frames of play do, so one that is free is used again.
+OggStream Mixer::StreamOf(const AudioClip& clip) {
+    if (std::optional<Voice> ended = TakeEndedVoiceOf(clip)) {
+        if (OggStream used = std::move(*ended).TakeStream(); used.Rewind()) return used;
+    }
+    return OggStream(_sounds.at(clip.name).file);
+}
+
+VoiceId Mixer::Start(const VoiceStart& start) {
+    Voice voice(start, StreamOf(*start.clip));  // the slow part, kept out of the audio thread's way
+    const std::lock_guard lock(_voicesMutex);
     _voices.emplace(++_lastVoice, std::move(voice));
     return _lastVoice;
 }

@@ -31,13 +31,16 @@ private:
         std::string file;
     };
 
+    std::optional<Voice> TakeEndedVoiceOf(const AudioClip& clip);
+    OggStream StreamOf(const AudioClip& clip);
+
     std::map<std::string, Sound, std::less<>> _sounds;
     VoiceId _lastVoice = 0;
 
     std::atomic<std::int64_t> _rendered = 0;
     std::atomic<float> _masterVolume = 1;
     std::mutex _voicesMutex;
-    std::map<VoiceId, Voice> _voices;
+    std::map<VoiceId, Voice> _voices;  // one that has ended stays until its clip is next played
 };
 
 }  // namespace Zarnel2::inline Engine

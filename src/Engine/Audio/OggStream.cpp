@@ -20,6 +20,10 @@ void OggStream::Seek(std::int64_t sample) {
     if (_decoder && !stb_vorbis_seek(_decoder.get(), static_cast<unsigned>(sample))) _decoder.reset();
 }
 
+bool OggStream::Rewind() {
+    return _decoder && stb_vorbis_seek_start(_decoder.get());
+}
+
 std::size_t OggStream::Read(std::span<StereoSample> into) {
     if (!_decoder) return 0;
     const std::size_t count = stb_vorbis_get_samples_float_interleaved(

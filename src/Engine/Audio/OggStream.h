@@ -22,6 +22,8 @@ public:
     /// Without a name.
     AudioClip Measure() const;
     void Seek(std::int64_t sample);
+    /// Far quicker than opening the file again. False for a stream that cannot be read any more.
+    bool Rewind();
     /// Returns how many samples it gave, which is fewer than asked only at the end. Mono goes to both sides.
     std::size_t Read(std::span<StereoSample> into);
 

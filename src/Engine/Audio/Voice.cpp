@@ -12,8 +12,9 @@ constexpr float RampSeconds = 0.008f;
 
 }  // namespace
 
-Voice::Voice(const VoiceStart& start, std::string_view file)
-    : _stream(file),
+Voice::Voice(const VoiceStart& start, OggStream stream)
+    : _clip(start.clip),
+      _stream(std::move(stream)),
       _startsAt(std::llround(start.time * start.clip->frequency)),
       _volume(start.volume),
       _gainStep(1 / (RampSeconds * static_cast<float>(start.clip->frequency))),

@@ -9,12 +9,14 @@ namespace Zarnel2::inline Engine {
 
 class Voice {
 public:
-    /// `file` holds the clip, and must outlive the voice.
-    Voice(const VoiceStart& start, std::string_view file);
+    /// `stream` stands at the beginning of the clip.
+    Voice(const VoiceStart& start, OggStream stream);
 
     void SetVolume(float volume) { _volume = volume; }
     void Stop() { _stopping = true; }
     bool HasEnded() const { return _ranOut || (_stopping && _gain.value_or(0) == 0); }
+    bool Plays(const AudioClip& clip) const { return _clip == &clip; }
+    OggStream TakeStream() && { return std::move(_stream); }
 
     /// `now` is the place of the first of these samples on the audio clock.
     void AddTo(std::span<StereoSample> mix, std::int64_t now, float masterVolume);
@@ -22,6 +24,7 @@ public:
 private:
     std::size_t Read(std::span<StereoSample> into);
 
+    const AudioClip* _clip;
     OggStream _stream;
     std::int64_t _startsAt;
     float _volume;
