@@ -32,11 +32,15 @@ DesktopHost::DesktopHost(const Options& options, Scene::Builder scene)
       _app({_assets, _preferences, _analytics, _mixer, _rasteriser, _keyboard, WriteToStandardError},
            {options.seed, options.logLevel, DeviceLanguage(), _window.GetViewport()}) {
     Log::Info("Seed {}, data in {}", options.seed, options.dataFolder.string());
-    _app.Load(std::move(scene));
-    StartPainting(_app.Frame(0), _background);
+    // The graphics driver is slow to start, and must do so on this thread, which leaves the App alone meanwhile.
+    std::future<void> loading = std::async(std::launch::async, [&] {
+        _app.Load(std::move(scene));
+        StartPainting(_app.Frame(0), _background);
+    });
     _window.Open();
-    _app.Resize(_window.GetViewport());
     _renderer.emplace(_background, _gpu.emplace());
+    loading.get();
+    _app.Resize(_window.GetViewport());
     _clock.Restart();
 }
 
