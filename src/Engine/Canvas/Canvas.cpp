@@ -1,6 +1,19 @@
 #include "Engine/Canvas/Canvas.h"
 
 namespace Zarnel2::inline Engine {
+namespace {
+
+/// A frame begins with cold caches, and a walk would spend most of its time waiting for one node after another.
+/// Inlined by force, because g++ takes a function that only prefetches for one without effect, and drops it.
+template <class T>
+[[gnu::always_inline]] inline void Prefetch(const T* object) {
+    constexpr std::size_t CacheLine = 64;
+    if (!object) return;
+    for (std::size_t at = 0; at < sizeof(T); at += CacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + at);
+}
+
+}  // namespace
 
 Canvas::Canvas(Node& root) : _root(root) {
     SetViewport({});
@@ -16,6 +29,8 @@ void Canvas::SetViewport(const Viewport& viewport) {
 template <class Accept, class Visit>
 void Canvas::Walk(Node& node, const Context& parent, Accept accept, Visit visit) {
     if (!node.IsActiveInHierarchy() || !accept(node)) return;
+    Prefetch(node.GetGraphic());
+    for (const auto& child : node.Children()) Prefetch(child.get());
     const Context context{node.RectWithin(parent.rect), parent.transform * node.ToParent(parent.rect),
                           parent.alpha * node.alpha, node.sortingOrder.value_or(parent.order)};
     if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsLive()) visit(node, *graphic, context);

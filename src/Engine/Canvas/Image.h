@@ -7,7 +7,7 @@
 
 namespace Zarnel2::inline Engine {
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     /// Without one the image shows nothing, but can still be a hit target.
     const Sprite* sprite = nullptr;
@@ -24,6 +24,9 @@ public:
     }
 
     void Draw(DrawItem item, DrawList& list) const override;
+
+private:
+    bool TakesTurns() const override { return false; }
 };
 
 /// Fills its rectangle with its colour.

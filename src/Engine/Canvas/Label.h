@@ -25,7 +25,7 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-class Label : public Graphic {
+class Label final : public Graphic {
 public:
     TextStyle style;
 
@@ -52,6 +52,7 @@ private:
         friend bool operator==(const Conditions&, const Conditions&) = default;
     };
 
+    bool TakesTurns() const override { return false; }
     TextBlock FullSizeBlock() const;
     const MeasuredText& ShapeFor(Vec2 room) const;
     Rect PlaceIn(const Rect& rect, Vec2 textSize) const;

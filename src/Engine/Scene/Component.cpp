@@ -29,7 +29,7 @@ void Component::EnableOrDisable() {
     if (!_created) return;
     const bool wasLive = std::exchange(_live, ShouldLive());
     if (_live && !wasLive) {
-        if (!std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
+        if (TakesTurns() && !std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
         OnEnable();
     } else if (!_live) {
         // Even one that never went live may have started a routine as it was created.

@@ -41,6 +41,9 @@ protected:
         _whileAlive.push_back(event.Subscribe(std::move(handler)));
     }
 
+    /// False spares every frame a visit to it: it is then not started, updated, laid out or told of the application.
+    virtual bool TakesTurns() const { return true; }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
