@@ -1,0 +1,85 @@
+#include "MeteredShop.h"
+
+#include <array>
+
+#include <GLES2/gl2.h>
+
+#include "Player/Waiter.h"
+
+namespace Zarnel2::Bench {
+namespace {
+
+using Testing::Shop;
+
+constexpr int FramesPerSecond = 60;
+
+int CustomersInSight() {
+    return Shop::TryFind("GameScreen") ? static_cast<int>(Autoplay::Waiter::Customers().size()) : 0;
+}
+
+}  // namespace
+
+MeteredShop::MeteredShop(const Shop::Setup& setup)
+    : _shop(Shop::AtTitle([&](Shop& shop) {
+          setup(shop);
+          Connect(shop);
+      })) {}
+
+void MeteredShop::Connect(Shop& shop) {
+    _preferences.Store(shop.storage.stored);
+    shop.preferenceStorage = &_preferences;
+    shop.analyticsSink = &_analytics;
+    shop.audioDevice = &_mixer;
+    shop.textRuler = &_rasteriser;
+    shop.options.viewport = _window.GetViewport();
+    _beforeFrame = shop.BeforeFrame.Subscribe([this] { BeginFrame(); });
+    _afterFrame = shop.AfterFrame.Subscribe([this, &shop] { EndFrame(shop.Drawn()); });
+}
+
+// In real time, as a player has it: the workers get as long to paint between frames, and the caches to go cold.
+void MeteredShop::BeginFrame() {
+    _clock.AwaitNextFrame(FramesPerSecond);
+    _clock.BeginFrame();
+    _beforeUpdate = Reading::Now();
+}
+
+void MeteredShop::EndFrame(const DrawList& drawn) {
+    Frame frame{.update = Reading::Now() - _beforeUpdate};
+    Render(drawn, frame);
+    NoteChanges(drawn, frame);
+    frame.customers = CustomersInSight();
+    _frames.push_back(frame);
+
+    std::array<StereoSample, Mixer::Frequency / FramesPerSecond> sound;
+    _mixer.Render(sound);
+}
+
+void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
+    std::uint64_t contents = _mixer.lastStarted;
+    const auto add = [&](std::uint64_t number) { contents = contents * 1'000'003 + number; };
+    add(ComponentRunner::Current().RoutineCount());
+    for (const DrawItem& item : drawn.items) add(Subject(item.content).Id());
+    frame.hasChange = std::exchange(_lastContents, contents) != contents || Input::PrimaryPress();
+
+    // The frame that lifts a finger still has input, so it is known only by the one after it.
+    const bool isTouched = Input::HadAnyInput();
+    if (std::exchange(_wasTouched, isTouched) && !isTouched && !_frames.empty()) _frames.back().hasChange = true;
+}
+
+void MeteredShop::Render(const DrawList& drawn, Frame& frame) {
+    const Reading before = Reading::Now();
+    frame.painting = _renderer.Draw(drawn).painting;
+    const Reading whole = Reading::Now() - before;
+    frame.render = whole - _gpu.lastDraw;
+    frame.drawCalls = whole.drawCalls;
+    _window.Present();
+    glFinish();  // or the next upload would be charged with waiting for this frame to be drawn
+}
+
+void MeteredShop::MeteredGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
+    const Reading before = Reading::Now();
+    GlesGpu::Draw(screenSize, triangles);
+    lastDraw = Reading::Now() - before;
+}
+
+}  // namespace Zarnel2::Bench

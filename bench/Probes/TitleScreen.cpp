@@ -1,0 +1,14 @@
+// The game as its own main starts it, with the same options. It ends once the whole title screen is up.
+#include "Game/ShippedScene.h"
+#include "Host/Desktop/DesktopHost.h"
+#include "Probe.h"
+
+int main(int argc, char** argv) try {
+    using namespace Zarnel2;
+    Desktop::DesktopHost host(std::get<Desktop::Options>(Desktop::ParseOptions(argc, argv)), Game::ShippedScene({}));
+    while (!host.ShowFrame().painting.IsSharp()) continue;
+    Bench::ReportShown();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+}
