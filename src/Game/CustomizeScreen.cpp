@@ -24,9 +24,7 @@ UI::CosmeticSlotRef BuildSlot(Node& panel, std::string name, const Sprite* sprit
     Button& button = AddButton(panel, std::move(name), "ui/slot", placement);
     Node& slot = button.GetNode();
     slot.Add<UI::ButtonScaleFeedback>();
-    Image& preview = AddImage(slot, "Preview", "", Filling(16));
-    preview.sprite = sprite;
-    preview.preserveAspect = true;
+    AddFittedImage(slot, "Preview", "", Filling(16)).sprite = sprite;
     return {button, AddImage(slot, "Highlight", "ui/slot_highlight", Filling(-12)).GetNode()};
 }
 

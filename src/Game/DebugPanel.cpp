@@ -53,9 +53,7 @@ struct Panel {
         std::vector<Ref<Button>> buttons;
         for (const std::string& id : ids) {
             Button& button = AddAction("Tap_" + id, "", Cells(row, column++, 1), action, id);
-            Image& icon = AddImage(button.GetNode(), "Icon", "", Filling(20));
-            icon.sprite = counter.cup.view.IconOf(id);
-            icon.preserveAspect = true;
+            AddFittedImage(button.GetNode(), "Icon", "", Filling(20)).sprite = counter.cup.view.IconOf(id);
             buttons.emplace_back(button);
         }
         return buttons;

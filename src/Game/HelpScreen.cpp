@@ -13,6 +13,8 @@ using Runtime::BubbleWording;
 
 constexpr Vec2 HelpSize{1020, 1780};
 constexpr float ColumnWidth = 900;
+constexpr float TextIndent = 110;
+constexpr float TextWidth = ColumnWidth - TextIndent;
 constexpr float HeadingHeight = 54;
 constexpr float PairHeight = 76;
 constexpr Color HeadingColor = Color::Rgb(0xB23F2E);
@@ -34,19 +36,16 @@ constexpr Topic Topics[] = {
 
 /// Returns the y of its lower edge.
 float AddTopic(Node& panel, const Topic& topic, float top) {
-    constexpr float indent = 110;
-    constexpr float width = ColumnWidth - indent;
-    AddImage(panel, "Picture", topic.picture, Offset(45 - ColumnWidth / 2, top - 56).Sized(96, 104)).preserveAspect =
-        true;
+    AddFittedImage(panel, "Picture", topic.picture, Offset(45 - ColumnWidth / 2, top - 56).Sized(96, 104));
 
     Label& heading = AddText(panel, "Heading", fmt::format("help_{}_title", topic.name), OneLine(36),
-                             Offset(indent / 2, top - HeadingHeight / 2).Sized(width, HeadingHeight));
+                             Offset(TextIndent / 2, top - HeadingHeight / 2).Sized(TextWidth, HeadingHeight));
     heading.style.align = TextAlign::Left;
     heading.color = HeadingColor;
 
     Label& text =
         AddText(panel, "Text", fmt::format("help_{}_text", topic.name), Paragraph(32, TextAlign::Left),
-                Offset(indent / 2, top - HeadingHeight - topic.textHeight / 2).Sized(width, topic.textHeight));
+                Offset(TextIndent / 2, top - HeadingHeight - topic.textHeight / 2).Sized(TextWidth, topic.textHeight));
     text.style.verticalAlign = VerticalAlign::Top;
     return top - HeadingHeight - topic.textHeight;
 }

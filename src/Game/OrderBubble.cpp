@@ -24,9 +24,7 @@ Placement InFooter(float x, Vec2 size) {
 }
 
 Node& AddIcon(Node& parent, std::string name, const Placement& placement) {
-    Image& icon = AddImage(parent, std::move(name), "", placement);
-    icon.preserveAspect = true;
-    return icon.GetNode();
+    return AddFittedImage(parent, std::move(name), "", placement).GetNode();
 }
 
 Node& AddWord(Node& parent, std::string name, const Placement& placement) {

@@ -195,8 +195,7 @@ private:
         auto& demonstration = finger.Add<UI::DragDemonstration>();
         demonstration.from = locate(tray, &Move::ingredient);
         demonstration.to = locate(_subjects.counter.cup.root, &Move::place);
-        demonstration.carried = AddImage(finger, "Carried", "", Centred().Sized(124, 124));
-        demonstration.carried->preserveAspect = true;
+        demonstration.carried = AddFittedImage(finger, "Carried", "", Centred().Sized(124, 124));
         AddImage(finger, "Hand", "ui/hand", Offset(0, 96));
         return finger;
     }

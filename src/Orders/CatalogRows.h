@@ -1,4 +1,4 @@
-// The search that the ingredient catalogues share.
+// The search that the catalogues share.
 #pragma once
 
 #include <string>

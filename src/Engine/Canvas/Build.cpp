@@ -32,6 +32,12 @@ Image& AddImage(Node& parent, std::string name, std::string_view sprite, const P
     return image;
 }
 
+Image& AddFittedImage(Node& parent, std::string name, std::string_view sprite, const Placement& placement) {
+    Image& image = AddImage(parent, std::move(name), sprite, placement);
+    image.preserveAspect = true;
+    return image;
+}
+
 Image& AddTiledImage(Node& parent, std::string name, std::string_view sprite, const Placement& placement) {
     Image& image = AddImage(parent, std::move(name), sprite, placement);
     image.fit = SpriteFit::Tile;

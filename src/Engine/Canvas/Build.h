@@ -44,6 +44,8 @@ Placement BandBelow(float top);
 Node& AddNode(Node& parent, std::string name, const Placement& placement = Filling());
 /// An empty sprite name leaves the sprite to be set later.
 Image& AddImage(Node& parent, std::string name, std::string_view sprite, const Placement& placement = Centred());
+/// As large as fits without being distorted, whatever sprite it is given.
+Image& AddFittedImage(Node& parent, std::string name, std::string_view sprite, const Placement& placement);
 Image& AddTiledImage(Node& parent, std::string name, std::string_view sprite, const Placement& placement);
 Wash& AddWash(Node& parent, std::string name, Color color, const Placement& placement = Filling());
 Label& AddLabel(Node& parent, std::string name, const TextStyle& style, Color color, const Placement& placement);

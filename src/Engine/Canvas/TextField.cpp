@@ -70,8 +70,8 @@ std::string TextField::OneLine(std::string_view text) const {
 
 void TextField::Show() {
     if (textLabel) textLabel->SetText(_text + _composition);
-    if (placeholder) placeholder->GetNode().SetActive(_text.empty() && !_editing);
-    if (caret) caret->GetNode().SetActive(_editing);
+    SetActive(NodeOf(placeholder), _text.empty() && !_editing);
+    SetActive(NodeOf(caret), _editing);
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -18,6 +18,11 @@ public:
     static float Value();
     /// Uniform in [0, count); 0 when there is nothing to choose from.
     static int Below(int count);
+    /// `choices` must not be empty.
+    template <class List>
+    static const auto& OneOf(const List& choices) {
+        return choices[static_cast<std::size_t>(Below(static_cast<int>(choices.size())))];
+    }
     /// Uniform in [min, max], both ends included.
     static float Range(float min, float max);
 

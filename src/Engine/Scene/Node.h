@@ -74,6 +74,8 @@ public:
     void SetActive(bool active);
     void ActivateWithAncestors();
     bool IsInteractableInHierarchy() const;
+    /// Both `interactable` and `blocksHits`.
+    void SetTouchable(bool touchable) { interactable = blocksHits = touchable; }
 
     // Components
 
@@ -187,7 +189,12 @@ private:
     Ref<Node> _node;
 };
 
-/// For the many references that a scene may leave empty.
+// For the many references that a scene may leave empty.
+
+inline Ref<Node> NodeOf(const Ref<Component>& component) {
+    return component ? &component->GetNode() : nullptr;
+}
+
 inline void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
 }

@@ -21,6 +21,10 @@ public:
         return Root().GetInChildren<T>(search);
     }
     template <class T>
+    static void FindIfUnset(Ref<T>& reference, Search search = Search::ActiveOnly) {
+        if (!reference) reference = Find<T>(search);
+    }
+    template <class T>
     static std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) {
         return Root().GetAllInChildren<T>(search);
     }

@@ -142,7 +142,7 @@ void VendingCustomersController::ReleaseVendingOrder() const {
 void VendingCustomersController::EmptyBench() {
     StopAllRoutines();
     _admission.CancelDelay();
-    if (machineGlow) machineGlow->GetNode().SetActive(false);
+    SetActive(NodeOf(machineGlow), false);
     ReleaseVendingOrder();
     for (BenchSeat& seat : _seats) seat.Clear();
 }

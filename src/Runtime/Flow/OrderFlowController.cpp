@@ -20,8 +20,8 @@ OrderFlowController::OrderFlowController() {
 }
 
 void OrderFlowController::OnCreate() {
-    if (!queueCustomers) queueCustomers = Scene::Find<QueueCustomers>();
-    if (!vendingCustomers) vendingCustomers = Scene::Find<VendingCustomers>();
+    Scene::FindIfUnset(queueCustomers);
+    Scene::FindIfUnset(vendingCustomers);
 }
 
 void OrderFlowController::OnStart() {

@@ -29,7 +29,7 @@ std::vector<std::string> OrJust(const std::vector<std::string>& pool, std::strin
 }  // namespace
 
 std::string OrderRoller::PickRandom(Pool pool) {
-    return pool.empty() ? "" : pool[Random::Below(static_cast<int>(pool.size()))];
+    return pool.empty() ? "" : Random::OneOf(pool);
 }
 
 std::string OrderRoller::PickRandomExcluding(Pool pool, std::string_view exclude) {

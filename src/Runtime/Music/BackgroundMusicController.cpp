@@ -18,9 +18,9 @@ void BackgroundMusicController::OnCreate() {
     if (!musicSource) musicSource = GetNode().Add<AudioSource>();
     if (!menuSoundSource && menuClip) menuSoundSource = GetNode().Add<AudioSource>();
 
-    if (!bootstrap) bootstrap = Scene::Find<GameBootstrap>(Search::IncludeInactive);
-    if (!pause) pause = Scene::Find<UI::PauseController>(Search::IncludeInactive);
-    if (!settings) settings = Scene::Find<UI::SettingsScreenController>(Search::IncludeInactive);
+    Scene::FindIfUnset(bootstrap, Search::IncludeInactive);
+    Scene::FindIfUnset(pause, Search::IncludeInactive);
+    Scene::FindIfUnset(settings, Search::IncludeInactive);
 }
 
 void BackgroundMusicController::OnLateUpdate() {

@@ -91,7 +91,7 @@ void TutorialController::TryShowMixTutorial() {
 }
 
 bool TutorialController::IsSomeoneOnTheBench() {
-    if (!_vending) _vending = Scene::Find<VendingCustomersController>();
+    Scene::FindIfUnset(_vending);
     return _vending && _vending->HasSeatReadyForL7Tutorial();
 }
 

@@ -9,8 +9,8 @@ namespace Zarnel2::UI {
 constexpr int CandyLessonLevel = 2;
 
 void CandyTrayClick::OnCreate() {
-    if (!flow) flow = Scene::Find<Runtime::OrderFlowController>();
-    if (!queue) queue = Scene::Find<Runtime::QueueCustomersController>();
+    Scene::FindIfUnset(flow);
+    Scene::FindIfUnset(queue);
     if (!candyButtonVisual) candyButtonVisual = GetNode();
 }
 

@@ -75,8 +75,7 @@ void CupHalf::ShowBroth(const std::string& id, bool revealed) {
         SetAlpha(brothImage, 0);
         SetAlpha(soupHighlightOverlay, 0);
     } else if (!wasRevealed && !id.empty()) {
-        const Ref<Node> broth = brothImage ? &brothImage->GetNode() : nullptr;
-        _owner.RestartRoutine(_brothFade, FadeTo(broth, 1, Clock::Real, _look.brothFadeDuration));
+        _owner.RestartRoutine(_brothFade, FadeTo(NodeOf(brothImage), 1, Clock::Real, _look.brothFadeDuration));
         _owner.RestartRoutine(_sweep, SoupOverlaySweep(soupHighlightOverlay, _look));
     } else if (!_brothFade.IsRunning()) {
         SetAlpha(brothImage, id.empty() ? 0 : 1);

@@ -10,7 +10,7 @@ void CupVisualView::OnCreate() {
     if (!flow) return Log::Error("CupVisualView: missing OrderFlowController");
     if (topImage) _originalTopSprite = topImage->sprite;
     for (const CupHalf* half : {&left, &right}) {
-        if (half->packetImage) half->packetImage->GetNode().SetActive(false);
+        SetActive(NodeOf(half->packetImage), false);
     }
     // Only the tutorial lifts the cup out of the counter's order.
     GetNode().sortingOrder.reset();

@@ -4,10 +4,6 @@
 
 namespace Zarnel2::UI {
 
-void TrayAvailabilityUI::Item::SetTouchable(bool touchable) const {
-    drag->GetNode().blocksHits = drag->GetNode().interactable = touchable;
-}
-
 void TrayAvailabilityUI::Item::Tint(Color color) const {
     if (image) image->color = color;
 }

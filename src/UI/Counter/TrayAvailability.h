@@ -23,7 +23,7 @@ protected:
 
         /// Locking it this way also takes its ghost out of the player's hand.
         void SetDraggable(bool draggable) const { drag->SetEnabled(draggable); }
-        void SetTouchable(bool touchable) const;
+        void SetTouchable(bool touchable) const { drag->GetNode().SetTouchable(touchable); }
         void Tint(Color color) const;
     };
 

@@ -1,6 +1,7 @@
 #include "UI/Customers/CharacterSpriteCatalogSO.h"
 
 #include "Engine/Core/Random.h"
+#include "Orders/CatalogRows.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -66,16 +67,13 @@ void CharacterSpriteSet::Describe(ConfigFields& field) {
 }
 
 const CharacterSpriteSet* CharacterSpriteCatalogSO::TryGet(std::string_view characterId) const {
-    const auto set =
-        std::find_if(characters.begin(), characters.end(), [&](auto& it) { return it.characterId == characterId; });
-    return characterId.empty() || set == characters.end() ? nullptr : &*set;
+    return Runtime::FindRow(characters, &CharacterSpriteSet::characterId, characterId);
 }
 
 std::string CharacterSpriteCatalogSO::GetRandomIdExcluding(const CharacterIds& exclude) const {
     std::vector<std::string_view> ids = CollectUniqueCharacterIds(exclude);
     if (ids.empty()) ids = CollectUniqueCharacterIds({});
-    if (ids.empty()) return {};
-    return std::string(ids[static_cast<std::size_t>(Random::Below(static_cast<int>(ids.size())))]);
+    return ids.empty() ? "" : std::string(Random::OneOf(ids));
 }
 
 std::vector<std::string_view> CharacterSpriteCatalogSO::CollectUniqueCharacterIds(const CharacterIds& exclude) const {

@@ -6,8 +6,7 @@
 namespace Zarnel2::UI {
 
 Ref<Node> CustomerView::CharacterRect() const {
-    if (figure || !customerImage) return figure;
-    return customerImage->GetNode();
+    return figure ? figure : NodeOf(customerImage);
 }
 
 void CustomerView::SetLook(const CharacterLook& look) {
@@ -90,7 +89,7 @@ void CustomerView::UpdatePatience(int pp, int max) {
 }
 
 void CustomerView::SetPatienceVisible(bool visible) {
-    if (patienceSlider) patienceSlider->GetNode().SetActive(visible);
+    SetActive(NodeOf(patienceSlider), visible);
 }
 
 void CustomerView::SetSelected(bool selected) {

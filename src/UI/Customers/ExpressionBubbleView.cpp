@@ -30,8 +30,7 @@ void ExpressionBubbleView::OnUpdate() {
 }
 
 std::string_view ExpressionBubbleView::PickLocalizedReaction(bool success) {
-    const auto& keys = success ? PositiveKeys : NegativeKeys;
-    return Localization::Get(keys[static_cast<std::size_t>(Random::Below(static_cast<int>(keys.size())))]);
+    return Localization::Get(Random::OneOf(success ? PositiveKeys : NegativeKeys));
 }
 
 }  // namespace Zarnel2::UI

@@ -29,7 +29,7 @@ void QueueCustomerView::UpdatePatience(int pp, int max) {
 
 void QueueCustomerView::SetPatienceVisible(bool visible) {
     CustomerView::SetPatienceVisible(visible);
-    if (!patienceSlider && patienceFill) patienceFill->GetNode().SetActive(visible);
+    if (!patienceSlider) SetActive(NodeOf(patienceFill), visible);
 }
 
 void QueueCustomerView::SetSelected(bool selected) {

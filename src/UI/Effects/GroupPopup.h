@@ -19,7 +19,7 @@ protected:
     void SetOpen(bool open) const {
         Node& group = Group();
         group.alpha = open ? 1 : 0;
-        group.interactable = group.blocksHits = open;
+        group.SetTouchable(open);
     }
 };
 

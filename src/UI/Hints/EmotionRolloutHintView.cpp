@@ -42,12 +42,12 @@ void EmotionRolloutHintView::OnCreate() {
     if (!hintText) hintText = GetNode().GetInChildren<Label>();
     if (hintText) hintText->style.markup = true;
     root->alpha = 0;
-    root->blocksHits = root->interactable = false;
+    root->SetTouchable(false);
 }
 
 void EmotionRolloutHintView::OnEnable() {
-    if (!flow) flow = Scene::Find<Runtime::OrderFlowController>();
-    if (!queue) queue = Scene::Find<Runtime::QueueCustomersController>();
+    Scene::FindIfUnset(flow);
+    Scene::FindIfUnset(queue);
     StartRoutine(WatchHintRoutine());
 }
 

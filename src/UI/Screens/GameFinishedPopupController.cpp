@@ -7,11 +7,6 @@
 namespace Zarnel2::UI {
 namespace {
 
-template <class T>
-void FindIfUnset(Ref<T>& reference) {
-    if (!reference) reference = Scene::Find<T>();
-}
-
 void ShowTextOrKey(const Ref<Label>& label, std::string_view key) {
     const std::string_view text = Localization::Get(key);
     if (label) label->SetText(text.empty() ? key : text);
@@ -30,9 +25,9 @@ void GameFinishedPopupController::OnCreate() {
 }
 
 void GameFinishedPopupController::OnEnable() {
-    FindIfUnset(flow);
-    FindIfUnset(bootstrap);
-    FindIfUnset(saveBridge);
+    Scene::FindIfUnset(flow);
+    Scene::FindIfUnset(bootstrap);
+    Scene::FindIfUnset(saveBridge);
     WhileEnabled(Localization::OnLocaleChanged(), [this] { RefreshTexts(); });
     if (!flow) return;
     WhileEnabled(flow->OnLevelCompleted, [this](int level) { OnLevelCompleted(level); });

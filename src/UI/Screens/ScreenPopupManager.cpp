@@ -8,7 +8,7 @@ namespace {
 /// From where the popup stands. It takes no touches on the way.
 Routine AnimatePopup(Ref<Node> popup, float toAlpha, float toScale, float duration) {
     const float fromAlpha = popup->alpha, fromScale = popup->scale;
-    popup->interactable = popup->blocksHits = false;
+    popup->SetTouchable(false);
     co_await Tween(Clock::Real, duration, Ease::SmoothStep, [&](float f) {
         if (!popup) return;
         popup->alpha = Lerp(fromAlpha, toAlpha, f);
@@ -46,7 +46,7 @@ Routine ScreenPopupManager::CoShow(Ref<Node> popupRoot, Callback onComplete) {
     popupRoot->scale = popupZoomFrom;
     popupRoot->SetActive(true);
     co_await AnimatePopup(popupRoot, 1, popupZoomTo, popupShowDuration);
-    if (popupRoot) popupRoot->interactable = popupRoot->blocksHits = true;
+    if (popupRoot) popupRoot->SetTouchable(true);
     if (onComplete) onComplete();
 }
 

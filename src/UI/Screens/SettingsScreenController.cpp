@@ -50,8 +50,8 @@ void SettingsScreenController::OnEraseProgressPressed() const {
 }
 
 void SettingsScreenController::OnEraseProgressConfirmed() {
-    if (!gameSaveBridge) gameSaveBridge = Scene::Find<Runtime::GameSaveBridge>();
-    if (!memoryWallController) memoryWallController = Scene::Find<Runtime::ErasableMemoryWall>();
+    Scene::FindIfUnset(gameSaveBridge);
+    Scene::FindIfUnset(memoryWallController);
     if (gameSaveBridge) gameSaveBridge->EraseProgressAndRestart(memoryWallController);
     Hide(false);
 }

@@ -50,7 +50,7 @@ void ZarnHUD::Refresh() const {
 void ZarnHUD::OnHeartsChanged(int hearts) {
     if (hearts <= _lastHearts) return;
     _lastHearts = hearts;
-    const Ref<Node> counter = heartCounterRoot || !heartsText ? heartCounterRoot : heartsText->GetNode();
+    const Ref<Node> counter = heartCounterRoot ? heartCounterRoot : NodeOf(heartsText);
     RestartRoutine(_heartBounceCo, Pulse(counter, Clock::Real, {heartBounceScale, heartBounceDuration}));
 }
 

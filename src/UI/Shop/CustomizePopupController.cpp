@@ -73,7 +73,7 @@ void CustomizePopupController::ShowSelection() const {
 }
 
 void CustomizePopupController::SaveSelection() {
-    if (!saveBridge) saveBridge = Scene::Find<Runtime::GameSaveBridge>();
+    Scene::FindIfUnset(saveBridge);
     if (!saveBridge) return Log::Warning("[CustomizePopupController] No GameSaveBridge; cannot save cosmetics.");
     const Ref<Runtime::GameSaveService> saves = Runtime::GameSaveService::Instance();
     const std::string name = saves ? saves->Data().shopName : "";

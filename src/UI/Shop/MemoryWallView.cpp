@@ -19,7 +19,7 @@ void MemoryWallView::Refresh(const Domain::MemoryWallState& state) const {
 void MemoryWallView::FlushPendingAnimations(const Domain::MemoryWallState& state) {
     const auto pending = static_cast<std::size_t>(std::exchange(_pendingUnlockSlot, Domain::MemoryWallState::NoSlot));
     _unlockCo.Stop();
-    if (unlockFlyer) unlockFlyer->GetNode().SetActive(false);
+    SetActive(NodeOf(unlockFlyer), false);
     Refresh(state);
     if (pending >= slots.size() || !slots[pending] || !slots[pending]->GetUnlockedSprite() || !unlockFlyer) return;
     _unlockCo = StartRoutine(CoUnlock(slots[pending]));

@@ -13,7 +13,7 @@ constexpr std::string_view LegacyDefaultName = "Noodlewick";
 }  // namespace
 
 void ShopSignNameView::OnCreate() {
-    if (!flow) flow = Scene::Find<Runtime::OrderFlowController>();
+    Scene::FindIfUnset(flow);
     if (!signNameInput) return;
     if (maxCharacterCount > 0) signNameInput->characterLimit = maxCharacterCount;
     WhileAlive(signNameInput->OnEndEdit, [this](const std::string& name) { SaveName(name); });

@@ -53,7 +53,7 @@ void FocusContent::SetTextBackground(bool textOnly) const {
 
 void FocusContent::SetContentVisible(bool text, bool hand) const {
     SetActive(TextBlockNode(), text);
-    if (handPointer) handPointer->GetNode().SetActive(hand);
+    SetActive(NodeOf(handPointer), hand);
 }
 
 void FocusContent::PositionContentAboveCutout(const Node& overlay, const ContentLayout& layout) const {
@@ -69,7 +69,7 @@ void FocusContent::PositionContentAboveCutout(const Node& overlay, const Content
 }
 
 Ref<Node> FocusContent::TextBlockNode() const {
-    return textBlockRoot || !messageText ? textBlockRoot : messageText->GetNode();
+    return textBlockRoot ? textBlockRoot : NodeOf(messageText);
 }
 
 float FocusContent::TextHeight(const Node& overlay, const ContentLayout& layout) const {

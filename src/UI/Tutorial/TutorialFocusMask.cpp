@@ -87,7 +87,7 @@ void TutorialFocusMask::Hide(bool instant) {
     HideContent();
     SetTextBackground(false);
     if (overlayImage) overlayImage->hitTarget = _defaultOverlayRaycastTarget;
-    if (circleHighlightImage) circleHighlightImage->GetNode().SetActive(false);
+    SetActive(NodeOf(circleHighlightImage), false);
     _fadeCo.Stop();
     if (!instant && fadeOutDuration > 0) _fadeCo = StartRoutine(FadeOut());
     if (!_fadeCo.IsRunning()) Vanish();
@@ -215,7 +215,7 @@ void TutorialFocusMask::FadeIn(bool catchTouches) {
     SetTextBackground(_textOnly);
     overlayRoot->SetActive(true);
     overlayRoot->alpha = 0;
-    overlayRoot->blocksHits = overlayRoot->interactable = catchTouches;
+    overlayRoot->SetTouchable(catchTouches);
     RestartRoutine(_fadeCo, FadeTo(overlayRoot, 1, Clock::Real, fadeInDuration));
 }
 
@@ -227,7 +227,7 @@ Routine TutorialFocusMask::FadeOut() {
 void TutorialFocusMask::Vanish() {
     if (!overlayRoot) return;
     overlayRoot->alpha = 0;
-    overlayRoot->blocksHits = overlayRoot->interactable = false;
+    overlayRoot->SetTouchable(false);
     if (overlayRoot.Get() != &GetNode()) overlayRoot->SetActive(false);
 }
 

@@ -102,7 +102,7 @@ Routine BenchSequences::Pay(const BenchSeat& seat) const {
 // It takes its time with or without a glow to show.
 Routine BenchSequences::MachineGlowBlinkRoutine() const {
     const Ref<Image> glow = _settings.machineGlow;
-    if (glow) glow->GetNode().SetActive(true);
+    SetActive(NodeOf(glow), true);
     co_await Tween(Clock::Game, GlowDuration(), [&](float f) {
         const float halfPulses = 2 * f * static_cast<float>(_settings.machineGlowBlinkCount);
         if (glow) glow->color.a = _settings.machineGlowPeakAlpha * TriangleWave(halfPulses);
