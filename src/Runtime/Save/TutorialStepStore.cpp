@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/ShortText.h"
 #include "Engine/Services/Preferences.h"
 #include "Runtime/Analytics/ZarnGameAnalytics.h"
 #include "Runtime/Generation/OrderGenerator.h"
@@ -22,20 +21,18 @@ constexpr std::string_view KeyPrefix = "zarn_tutorial_";
 constexpr std::array<std::string_view, 5> SubstepIds{"l1_two_sides", "l1_noodle", "l1_season", "l1_serve", "l1_flex"};
 constexpr std::string_view SkippedId = "l1_skipped";
 
-/// One stored mark. Its key is spelt on the stack, because marks are asked for in every frame.
+/// One stored mark.
 class Mark {
 public:
-    explicit Mark(std::string_view id) { fmt::format_to(std::back_inserter(_key), "{}{}", KeyPrefix, id); }
-    explicit Mark(int step) { fmt::format_to(std::back_inserter(_key), "{}step_{}", KeyPrefix, step); }
+    explicit Mark(std::string_view id) : _key("{}{}", KeyPrefix, id) {}
+    explicit Mark(int step) : _key("{}step_{}", KeyPrefix, step) {}
 
-    bool IsSet() const { return Preferences::GetInt(Key()) == 1; }
-    void Set() const { Preferences::SetInt(Key(), 1); }
-    void Delete() const { Preferences::DeleteKey(Key()); }
+    bool IsSet() const { return Preferences::GetInt(_key) == 1; }
+    void Set() const { Preferences::SetInt(_key, 1); }
+    void Delete() const { Preferences::DeleteKey(_key); }
 
 private:
-    std::string_view Key() const { return {_key.data(), _key.size()}; }
-
-    fmt::memory_buffer _key;
+    ShortText _key;
 };
 
 struct Unstored {

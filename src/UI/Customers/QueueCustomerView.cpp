@@ -1,6 +1,6 @@
 #include "UI/Customers/QueueCustomerView.h"
 
-#include <fmt/core.h>
+#include "Engine/Core/ShortText.h"
 
 namespace Zarnel2::UI {
 
@@ -21,10 +21,7 @@ void QueueCustomerView::UpdatePatience(int pp, int max) {
         if (!orderBubbleView) patienceFill->color = {1 - ratio, ratio, 0, 1};
         if (patienceFill->fillAmount) patienceFill->fillAmount = ratio;
     }
-    if (patienceText) {
-        char text[24];  // two whole integers fit
-        patienceText->SetText({text, fmt::format_to_n(text, sizeof text, "{0}/{1}", pp, max).size});
-    }
+    if (patienceText) patienceText->SetText(ShortText("{}/{}", pp, max));
 }
 
 void QueueCustomerView::SetPatienceVisible(bool visible) {

@@ -1,7 +1,6 @@
 #include "UI/Hints/EmotionRolloutHintView.h"
 
-#include <fmt/format.h>
-
+#include "Engine/Core/ShortText.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Localization.h"
@@ -10,17 +9,9 @@
 namespace Zarnel2::UI {
 namespace {
 
-constexpr std::string_view PrefPrefix = "zarn_emotion_rollout_hint_";
-
-/// Kept off the heap, because it is read in every frame of the four levels.
-class PreferenceKey {
-public:
-    explicit PreferenceKey(int level) { fmt::format_to(std::back_inserter(_text), "{}{}", PrefPrefix, level); }
-    operator std::string_view() const { return {_text.data(), _text.size()}; }
-
-private:
-    fmt::memory_buffer _text;
-};
+ShortText PreferenceKey(int level) {
+    return ShortText("zarn_emotion_rollout_hint_{}", level);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "Engine/Canvas/Build.h"
 #include "Engine/Core/Guards.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ShortText.h"
 #include "Engine/Core/Waits.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
@@ -19,11 +20,8 @@ std::size_t TierOf(int combo) {
     return static_cast<std::size_t>(std::clamp(combo / ComboStep - 1, 0, 4));
 }
 
-/// Runs every frame, so it formats on the stack.
 void ShowFraction(const Ref<Label>& label, int count, int total) {
-    std::array<char, 24> text;
-    const std::size_t length = fmt::format_to_n(text.data(), text.size(), "{0}/{1}", count, total).size;
-    if (label) label->SetText({text.data(), length});
+    if (label) label->SetText(ShortText("{}/{}", count, total));
 }
 
 }  // namespace
