@@ -9,8 +9,6 @@ namespace {
 
 using Domain::CustomerSource;
 
-constexpr int FlavorTutorialStep = 4;
-
 bool HasOrderOrCoin(const QueueCustomer& customer) {
     return customer.order || customer.HoldsCoin();
 }
@@ -71,7 +69,7 @@ bool QueueCustomersController::TrySelectCustomer(int slotIndex) {
 
     Preferences::SetInt(PrefFirstCustomerEverSelected, 1);
     Preferences::Save();
-    if (Level() == 1) TutorialStepStore::SetStepSeen(1);
+    if (Level() == TutorialStep::FirstOrder) TutorialStepStore::SetStepSeen(TutorialStep::FirstOrder);
 
     if (vending) vending->UnmarkServed();
     _queue.line.served = customer;
@@ -111,8 +109,8 @@ QueueCustomer* QueueCustomersController::NextForCandy() const {
 
 void QueueCustomersController::OnOrderServedPerfectMarkL4Tutorial() {
     const Ref<QueueCustomer> served = Line().served;
-    if (Level() == FlavorTutorialStep && served && served->tutorialStep == FlavorTutorialStep)
-        MarkStepOnce(FlavorTutorialStep);
+    if (Level() == TutorialStep::Flavor && served && served->tutorialStep == TutorialStep::Flavor)
+        MarkStepOnce(TutorialStep::Flavor);
 }
 
 void QueueCustomersController::HandleOrderEnded() {
@@ -133,13 +131,13 @@ void QueueCustomersController::HandleOrderEnded() {
 }
 
 void QueueCustomersController::OnTutorialCustomerLeftExpandAfterTutorialTimeout(int step) {
-    if ((step != 3 && step != FlavorTutorialStep) || Level() != step) return;
+    if ((step != TutorialStep::Practice && step != TutorialStep::Flavor) || Level() != step) return;
     MarkStepOnce(step);
     TryExpandQueueToMatchLevelIfNeeded();
 }
 
 void QueueCustomersController::TryExpandLevel2QueueAfterCandyTutorial() {
-    if (Level() == 2) TryExpandQueueToMatchLevelIfNeeded();
+    if (Level() == TutorialStep::Candy) TryExpandQueueToMatchLevelIfNeeded();
 }
 
 void QueueCustomersController::BeginLevelTransitionExitSequence(std::function<void()> onComplete) {
@@ -179,7 +177,7 @@ int QueueCustomersController::GetSlotCountWithOrder() const {
 
 bool QueueCustomersController::HasL4FlavorTutorialFirstSlotReady() const {
     const QueueCustomer* first = Line().At(0);
-    return Level() == FlavorTutorialStep && first && first->tutorialStep == FlavorTutorialStep && first->order &&
+    return Level() == TutorialStep::Flavor && first && first->tutorialStep == TutorialStep::Flavor && first->order &&
            (first->bubble.left.useSeasoningText || first->bubble.right.useSeasoningText);
 }
 

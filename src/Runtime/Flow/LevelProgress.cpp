@@ -9,12 +9,11 @@ namespace {
 using Domain::CustomerSource;
 
 constexpr int LastLevelWithoutConfig = 100;
-/// Its lesson is that candy earns a heart, so that heart is never withheld.
-constexpr int CandyTutorialLevel = 2;
 
 int TutorialHeartsToSkip(int level) {
-    if (level == 1) return TutorialStepStore::IsL1TutorialComplete() ? 0 : 2;
-    const bool hasTutorialCustomer = level <= 5 || level == 8 || level == 10;
+    if (level == TutorialStep::FirstOrder) return TutorialStepStore::IsL1TutorialComplete() ? 0 : 2;
+    const bool hasTutorialCustomer =
+        level <= TutorialStep::Mix || level == TutorialStep::Wrapper || level == TutorialStep::Topping;
     return hasTutorialCustomer && !TutorialStepStore::HasSeenStep(level) ? 1 : 0;
 }
 
@@ -61,7 +60,8 @@ bool LevelProgress::UseUpTutorialSkip() {
 }
 
 void LevelProgress::RewardCandy(int heartsToAdd) {
-    if (UseUpTutorialSkip() && _level != CandyTutorialLevel) return;
+    // The candy lesson is that candy earns a heart, so there it is never withheld.
+    if (UseUpTutorialSkip() && _level != TutorialStep::Candy) return;
     hearts.Add(heartsToAdd);
     ZarnGameAnalytics::LogCandyReward(_level, heartsToAdd);
 }

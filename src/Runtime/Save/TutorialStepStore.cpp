@@ -13,8 +13,9 @@ namespace Zarnel2::Runtime {
 namespace {
 
 constexpr int LastStep = 30;
-/// Each is taught on the level of its own number.
-constexpr std::array TaughtSteps{1, 2, 3, 4, 5, 7, 8, 10};
+constexpr std::array TaughtSteps{TutorialStep::FirstOrder, TutorialStep::Candy,  TutorialStep::Practice,
+                                 TutorialStep::Flavor,     TutorialStep::Mix,    TutorialStep::Bench,
+                                 TutorialStep::Wrapper,    TutorialStep::Topping};
 
 constexpr std::string_view KeyPrefix = "zarn_tutorial_";
 /// In the order of L1Substep.
@@ -76,13 +77,13 @@ void TutorialStepStore::StoreL1Seen(L1Substep substep) {
 }
 
 void TutorialStepStore::ResetL1Progress() {
-    Mark(1).Delete();
+    Mark(TutorialStep::FirstOrder).Delete();
     for (const std::string_view id : SubstepIds) Mark(id).Delete();
     Preferences::Save();
 }
 
 bool TutorialStepStore::HasL1Complete() {
-    return HasSeenStep(1) &&
+    return HasSeenStep(TutorialStep::FirstOrder) &&
            std::all_of(SubstepIds.begin(), SubstepIds.end(), [](auto id) { return Mark(id).IsSet(); });
 }
 

@@ -3,6 +3,11 @@
 
 namespace Zarnel2::Runtime {
 
+/// Each step is named for its lesson and numbered for the level that teaches it. All but `Practice` have a popup.
+namespace TutorialStep {
+enum : int { FirstOrder = 1, Candy = 2, Practice = 3, Flavor = 4, Mix = 5, Bench = 7, Wrapper = 8, Topping = 10 };
+}
+
 /// The popups that follow step 1 on the first level.
 enum class L1Substep { TwoSides, Noodle, Season, Serve, Flex };
 

@@ -68,7 +68,9 @@ void TutorialController::OfferLessonOf(int level) {
         case TutorialStep::Candy: return TryShowCandyTutorial();
         case TutorialStep::Flavor: return TryShowFlavorTutorial();
         case TutorialStep::Mix: return TryShowMixTutorial();
-        case TutorialStep::Bench: return IsSomeoneOnTheBench() ? TryShowL7VendingPatienceTutorial() : void();
+        case TutorialStep::Bench:
+            if (IsSomeoneOnTheBench()) TryShowL7VendingPatienceTutorial();
+            return;
         case TutorialStep::Topping: return TryShowToppingTutorial();
     }
 }

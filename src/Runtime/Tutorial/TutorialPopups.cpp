@@ -26,7 +26,7 @@ auto MarkSeen(int stepId) {
 int TutorialPopups::StepIdToSequential(int stepId) {
     switch (stepId) {
         case TutorialStep::Candy: return TutorialRow::Candy;
-        case 3:  // has no popup of its own
+        case TutorialStep::Practice:
         case TutorialStep::Flavor: return TutorialRow::Flavor;
         case TutorialStep::Mix: return TutorialRow::Mix;
         case TutorialStep::Bench: return TutorialRow::Bench;

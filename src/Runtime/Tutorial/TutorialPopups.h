@@ -8,11 +8,6 @@
 
 namespace Zarnel2::Runtime {
 
-/// The steps that have a popup. Each is named for its lesson and numbered for the level that teaches it.
-namespace TutorialStep {
-enum : int { FirstOrder = 1, Candy = 2, Flavor = 4, Mix = 5, Bench = 7, Wrapper = 8, Topping = 10 };
-}
-
 /// The overlay's rows, one for each popup.
 namespace TutorialRow {
 enum : int { TapCustomer = 1, TwoSides, Noodle, Season, Serve, Flex, Candy, Flavor, Mix, Bench, Wrapper, Topping };

@@ -6,8 +6,6 @@
 
 namespace Zarnel2::UI {
 
-constexpr int CandyLessonLevel = 2;
-
 void CandyTrayClick::OnCreate() {
     Scene::FindIfUnset(flow);
     Scene::FindIfUnset(queue);
@@ -21,7 +19,7 @@ void CandyTrayClick::GiveCandy() {
         if (rewarded) rewarded->GiveCandy(hearts);
     };
     if (!queue) return reward();
-    if (queue->GiveCandyToAnyEligible(reward) && flow->CurrentLevel() == CandyLessonLevel) {
+    if (queue->GiveCandyToAnyEligible(reward) && flow->CurrentLevel() == Runtime::TutorialStep::Candy) {
         Runtime::TutorialController::ClosePopupIfOpen();
     }
 }

@@ -9,19 +9,21 @@ namespace {
 using Domain::TokenState;
 
 constexpr int UsualQueueSize = 3;
-constexpr int LastTutorialLevel = 10;
+constexpr int LastTutorialLevel = TutorialStep::Topping;
+constexpr int LastEarlyLevel = 6;
 /// Against `chanceReceipt`. At present everyone has paid before joining the queue.
 constexpr float CoinWeight = 0;
 
 int GetTutorialStepForSlot(int level, int slotIndex) {
-    if (level == 1) return 1;
-    const bool teaches = level == 2 || level == 4 || level == 5 || level == 8 || level == 10;
+    if (level == TutorialStep::FirstOrder) return level;
+    const bool teaches = level == TutorialStep::Candy || level == TutorialStep::Flavor || level == TutorialStep::Mix ||
+                         level == TutorialStep::Wrapper || level == TutorialStep::Topping;
     return teaches && slotIndex == 0 ? level : 0;
 }
 
 float GetCandyChanceForLevel(int level) {
     if (level <= 1) return 0;
-    if (level <= 6) return 0.20f;
+    if (level <= LastEarlyLevel) return 0.20f;
     if (level <= 12) return 0.15f;
     return level <= 20 ? 0.10f : 0.08f;
 }
@@ -35,10 +37,10 @@ int QueueRoller::GetQueueSize() const {
     if (_settings.IsGameOver()) return 0;
 
     const int level = _settings.Level();
-    if (level == 1) return 1;
-    if (level == 2) return TutorialStepStore::HasSeenStep(2) ? 2 : 1;
+    if (level == TutorialStep::FirstOrder) return 1;
+    if (level == TutorialStep::Candy) return TutorialStepStore::HasSeenStep(level) ? 2 : 1;
     if (level <= LastTutorialLevel || _settings.flow->VendingEscalation()) return UsualQueueSize;
-    return level > 50 ? config->queueSizeFromLevel51 : config->queueSizeFromLevel11;
+    return level >= 51 ? config->queueSizeFromLevel51 : config->queueSizeFromLevel11;
 }
 
 SlotData QueueRoller::RollSlot() {
@@ -63,8 +65,9 @@ UI::CharacterIds QueueRoller::GetUsedCharacterIds() const {
 // A lesson that has begun is seen through; one that was learnt earlier does not begin.
 bool QueueRoller::MayRollTutorialCustomer() const {
     const int level = _settings.Level();
-    if (level == 2 || level == 4) return _tutorialSlotIndex != 0 || !TutorialStepStore::HasSeenStep(level);
-    if (level == 3) return _tutorialSlotIndex > 2 || !TutorialStepStore::HasSeenStep(level);
+    const bool unlearnt = !TutorialStepStore::HasSeenStep(level);
+    if (level == TutorialStep::Candy || level == TutorialStep::Flavor) return _tutorialSlotIndex != 0 || unlearnt;
+    if (level == TutorialStep::Practice) return _tutorialSlotIndex >= UsualQueueSize || unlearnt;
     return level <= LastTutorialLevel;
 }
 
@@ -91,7 +94,8 @@ SlotData QueueRoller::RollRandomCustomer() {
 
 float QueueRoller::TakeCandyChance() {
     const int level = _settings.Level();
-    const bool skipped = level >= 2 && level <= 6 && std::exchange(_skipNextCandySpawn, false);
+    const bool skipped =
+        level >= TutorialStep::Candy && level <= LastEarlyLevel && std::exchange(_skipNextCandySpawn, false);
     if (skipped || !_settings.useCandySpawnRules || _line.Find(&QueueCustomer::CameForCandy)) return 0;
     return GetCandyChanceForLevel(level);
 }

@@ -8,7 +8,6 @@ namespace {
 
 using Stage = QueueCustomer::Stage;
 
-constexpr int CandyTutorialStep = 2;
 constexpr Vec2 CandyStartWithoutSource{0, -200};
 constexpr double RegenerationGuardSeconds = 1;
 /// The reaction bubble counts game time, and would keep its customer for as long as the game is paused.
@@ -35,7 +34,7 @@ Routine QueueSequences::OrderCompletionSequenceRoutine(Ref<QueueCustomer> custom
 
 Routine QueueSequences::CandyAnimationRoutine(Ref<QueueCustomer> customer, Reward reward) {
     Flag::Hold handingOver = _queue.line.candyAnimating.Raise();
-    const bool teaches = customer->tutorialStep == CandyTutorialStep;
+    const bool teaches = customer->tutorialStep == TutorialStep::Candy;
     const Ref<Node> node = customer->GetNode();
     customer->stage = Stage::Thanking;
 
@@ -50,7 +49,7 @@ Routine QueueSequences::CandyAnimationRoutine(Ref<QueueCustomer> customer, Rewar
     if (customer && !levelComplete) co_await _traffic.AnimatedQueueAdvance(customer);
 
     if (teaches) {
-        TutorialStepStore::SetStepSeen(CandyTutorialStep);
+        TutorialStepStore::SetStepSeen(TutorialStep::Candy);
         _traffic.TryExpandQueueToMatchLevelIfNeeded();
     }
 }
