@@ -12,8 +12,9 @@ public:
     static constexpr std::string_view KeyFinalDecoration = "memory_final_decoration";
 
     static constexpr int SlotCount = 8;
-    /// Levels 59 and 99 bring the lamp and the bulbs instead of a picture.
     static constexpr std::array<int, SlotCount> MilestoneLevels{9, 19, 29, 39, 49, 69, 79, 89};
+    /// These two bring a light instead of a picture.
+    static constexpr int DeskLampLevel = 59, FrameLightsLevel = 99;
     static constexpr int NoSlot = -1;
 
     /// -1 for an index that names no slot.
@@ -24,8 +25,8 @@ public:
     int UnlockedSlotCount() const;
     bool IsSlotUnlocked(int slotIndex) const { return slotIndex >= 0 && slotIndex < UnlockedSlotCount(); }
     bool ShowPlaceholder() const { return UnlockedSlotCount() == 0; }
-    bool DeskLampEnabled() const { return _highestCompletedLevel > 58; }
-    bool FrameLightsEnabled() const { return _highestCompletedLevel > 98; }
+    bool DeskLampEnabled() const { return _highestCompletedLevel >= DeskLampLevel; }
+    bool FrameLightsEnabled() const { return _highestCompletedLevel >= FrameLightsLevel; }
 
     /// Records and saves a completed level. Gives the highest slot that this unlocked, or `NoSlot`.
     int TryUnlock(int completedLevel);

@@ -11,8 +11,6 @@ namespace {
 using Action = UI::ButtonCall::ActionType;
 using Runtime::OrderFlowController;
 
-constexpr float CounterTop = 1180;
-
 void AddWorktop(Node& counter) {
     AddTiledImage(counter, "Top", "counter/top", BandBelow(CounterTop));
     AddTiledImage(counter, "Edge", "counter/edge", Band(CounterTop, CounterTop + 40));

@@ -14,7 +14,7 @@ constexpr Vec2 BubbleOffset{0, 236};
 
 /// Three customers fill it. It stands on the counter's edge, so that a longer queue shrinks towards that.
 Node& AddRow(Node& area) {
-    Node& row = AddNode(area, "QueueRow", At(540, 1180).Sized(960, 140));
+    Node& row = AddNode(area, "QueueRow", At(540, CounterTop).Sized(960, 140));
     row.pivot = {0.5f, 0};
     row.Add<HorizontalLayout>().spacing = 120;
     return row;

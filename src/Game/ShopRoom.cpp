@@ -13,7 +13,7 @@ namespace {
 
 constexpr float WainscotTop = 385;
 constexpr float FloorTop = 480;
-constexpr float CounterTop = 1180;
+
 constexpr int LongestShopName = 16;
 
 /// Gives the floor.

@@ -1,4 +1,4 @@
-// The colours, text styles and drawing orders that all parts of the scene share.
+// The colours, measures, text styles and drawing orders that all parts of the scene share.
 #pragma once
 
 #include "Engine/Canvas/Label.h"
@@ -6,7 +6,9 @@
 namespace Zarnel2::Game {
 
 inline constexpr Color Ink = Color::Rgb(0x4A2C21);
-inline constexpr Color Cream = Color::Rgb(0xFFFAF0);
+
+/// The counter's far edge, where the floor ends and the queue stands. From the top of the stage.
+inline constexpr float CounterTop = 1180;
 
 /// No text is set smaller than this: 11 points on a phone.
 inline constexpr float SmallestText = 30;

@@ -52,7 +52,7 @@ void OrderBubbleZoom::OnUpdate() {
 }
 
 void OrderBubbleZoom::ToggleZoom() {
-    SetDesiredScale(std::abs(CurrentScale() - 1) < 0.05f ? clickZoomScale : 1);
+    SetDesiredScale(std::abs(CurrentScale() - 1) < NearlyAtRest ? clickZoomScale : 1);
 }
 
 void OrderBubbleZoom::UpdateSorting() {

@@ -35,8 +35,11 @@ private:
     void OnEnable() override { _desiredScale = CurrentScale(); }
     void OnUpdate() override;
 
+    // Differences of scale: one that cannot be seen, and one at which a tap still finds the bubble at rest.
+    static constexpr float Unseen = 0.01f, NearlyAtRest = 0.05f;
+
     float CurrentScale() const { return zoomContent ? zoomContent->scale : 1; }
-    bool IsZoomed(float scale) const { return scale > minScale + 0.01f; }
+    bool IsZoomed(float scale) const { return scale > minScale + Unseen; }
     void ToggleZoom();
     void UpdateSorting();
     void BringBubbleCanvasToFront() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Domain/Domain.h"
+#include "Domain/IngredientIds.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Services/Config.h"
 
@@ -17,8 +18,9 @@ struct SeasoningVisualConfigSO {
         void Describe(ConfigFields& field);
     };
 
-    std::vector<Entry> entries{{"season_spicy"},   {"season_curry"},  {"season_mala"},       {"season_garlic"},
-                               {"season_seafood"}, {"season_veggie"}, {"season_clear_soup"}, {"season_soy"}};
+    std::vector<Entry> entries{{Domain::Ids::Spicy},     {Domain::Ids::Curry},   {Domain::Ids::Mala},
+                               {Domain::Ids::Garlic},    {Domain::Ids::Seafood}, {Domain::Ids::Veggie},
+                               {Domain::Ids::ClearSoup}, {Domain::Ids::Soy}};
 
     void Describe(ConfigFields& field) { field("entries", entries); }
 

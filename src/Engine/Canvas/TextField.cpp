@@ -6,6 +6,13 @@
 
 namespace Zarnel2::inline Engine {
 
+namespace {
+
+/// Of every second.
+constexpr double CaretShownFor = 0.6;
+
+}  // namespace
+
 void TextField::SetText(std::string_view text) {
     if (_text == text) return;
     _text = OneLine(text);
@@ -42,7 +49,7 @@ void TextField::OnUpdate() {
     if (!caret || !textLabel) return;
     Node& bar = caret->GetNode();
     bar.position.x = textLabel->TextRect().max.x - textLabel->GetNode().LocalRect().Centre().x + bar.size.x;
-    bar.alpha = std::fmod(Time::Now(Clock::Real), 1.0) < 0.6 ? 1 : 0;
+    bar.alpha = std::fmod(Time::Now(Clock::Real), 1.0) < CaretShownFor ? 1 : 0;
 }
 
 void TextField::TakeInput(const TextInput& input) {

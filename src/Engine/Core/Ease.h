@@ -33,8 +33,9 @@ constexpr float OutCubic(float f) {
 
 /// Runs past the end and comes back.
 constexpr float OutBack(float f) {
+    constexpr float Pull = 1.70158f;  // which overshoots by a tenth
     const float g = f - 1;
-    return 1 + 2.70158f * g * g * g + 1.70158f * g * g;
+    return 1 + (Pull + 1) * g * g * g + Pull * g * g;
 }
 
 }  // namespace Ease

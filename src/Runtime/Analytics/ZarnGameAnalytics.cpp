@@ -20,6 +20,7 @@ constexpr std::string_view ParamHeartsTarget = "hearts_target";
 constexpr std::string_view ParamFailReason = "fail_reason";
 
 constexpr int HighestLevel = 9999;
+constexpr int MostHearts = 999;
 constexpr int LongestText = 90;
 constexpr int LongestSubstepId = 40;
 
@@ -33,7 +34,7 @@ int ClampOptionalLevel(int level) {
 }
 
 int ClampHeartCount(int hearts) {
-    return std::clamp(hearts, 0, 999);
+    return std::clamp(hearts, 0, MostHearts);
 }
 
 /// The service counts UTF-16 units. A character that takes two is kept or dropped whole.

@@ -3,7 +3,7 @@
 namespace Zarnel2::Runtime {
 
 int ZarnConfigSO::GetHeartsRequired(int level) const {
-    int hearts = 5;
+    int hearts = 5;  // below the first row
     for (const LevelHeartsEntry& row : heartsTable) {
         if (level >= row.fromLevel) hearts = row.heartsRequired;
     }

@@ -19,6 +19,8 @@ struct ZarnConfigSO {
         friend bool operator==(const LevelHeartsEntry&, const LevelHeartsEntry&) = default;
     };
 
+    static constexpr int LastLevelWithoutConfig = 100;
+
     std::vector<std::string> noodles{Domain::Ids::Ramen, Domain::Ids::Udon, Domain::Ids::Instant,
                                      Domain::Ids::RiceVermicelli};
     std::vector<std::string> seasonings{Domain::Ids::Spicy,     Domain::Ids::Curry,   Domain::Ids::Mala,

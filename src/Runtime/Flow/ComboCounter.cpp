@@ -4,11 +4,6 @@
 #include "Runtime/Flow/SaturatingAdd.h"
 
 namespace Zarnel2::Runtime {
-namespace {
-
-constexpr int MilestoneEvery = 5;
-
-}  // namespace
 
 void ComboCounter::Increment(int level) {
     if (!CountsOn(level)) return;

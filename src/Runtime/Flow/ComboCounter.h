@@ -8,6 +8,7 @@ namespace Zarnel2::Runtime {
 class ComboCounter {
 public:
     static constexpr int UnlockLevel = 5;
+    static constexpr int MilestoneEvery = 5;
     static constexpr bool CountsOn(int level) { return level >= UnlockLevel; }
 
     explicit ComboCounter(OrderFlowPorts& ports) : _ports(ports) {}

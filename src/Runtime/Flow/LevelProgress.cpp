@@ -8,8 +8,6 @@ namespace {
 
 using Domain::CustomerSource;
 
-constexpr int LastLevelWithoutConfig = 100;
-
 int TutorialHeartsToSkip(int level) {
     if (level == TutorialStep::FirstOrder) return TutorialStepStore::IsL1TutorialComplete() ? 0 : 2;
     const bool hasTutorialCustomer =
@@ -25,7 +23,7 @@ std::string_view CustomerSourceToAnalytics(CustomerSource source) {
 }  // namespace
 
 int LevelProgress::LastLevel() const {
-    return _ports.config ? _ports.config->LastLevel() : LastLevelWithoutConfig;
+    return _ports.config ? _ports.config->LastLevel() : ZarnConfigSO::LastLevelWithoutConfig;
 }
 
 int LevelProgress::Clamp(int level) const {

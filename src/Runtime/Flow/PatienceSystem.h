@@ -46,9 +46,13 @@ private:
 
 namespace PatienceEmotionHelper {
 
+// Fractions of the full patience.
+inline constexpr float HappyAbove = 0.6f;
+inline constexpr float SadAbove = 0.15f;
+
 constexpr Domain::CharacterEmotion GetEmotion(float ratio) {
-    if (ratio > 0.6f) return Domain::CharacterEmotion::Happy;
-    return ratio > 0.15f ? Domain::CharacterEmotion::Sad : Domain::CharacterEmotion::Disappointment;
+    if (ratio > HappyAbove) return Domain::CharacterEmotion::Happy;
+    return ratio > SadAbove ? Domain::CharacterEmotion::Sad : Domain::CharacterEmotion::Disappointment;
 }
 
 constexpr Domain::CharacterEmotion GetEmotion(int pp, int maxPP) {

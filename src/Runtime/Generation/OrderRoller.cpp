@@ -12,6 +12,9 @@ constexpr int MaxPickAttempts = 20;
 // However the assets are tuned, wrappers appear by this level and at least this often.
 constexpr int WrapperUnlockLevelMin = 8;
 constexpr float MinWrapperChanceFromUnlock = 0.4f;
+/// A row whose chance is less leaves it to the tuning.
+constexpr float SmallestRowChance = 0.001f;
+constexpr float Certain = 0.9999f;
 
 Order RollHalves(OrderRoller::Pool noodles, OrderRoller::Pool seasonings) {
     Order order;
@@ -63,9 +66,9 @@ ServiceType OrderRoller::RollServiceType() const {
 bool OrderRoller::RollWrapper() const {
     if (_level < std::min(_config.wrapperUnlockLevel, WrapperUnlockLevelMin) || _pools.wrappers.empty()) return false;
     const auto* row = _config.RowFor(_level);
-    const float tuned = row && row->wrapperChance >= 0.001f ? row->wrapperChance : _config.wrapperChance;
+    const float tuned = row && row->wrapperChance >= SmallestRowChance ? row->wrapperChance : _config.wrapperChance;
     const float chance = std::max(tuned, MinWrapperChanceFromUnlock);
-    return chance >= 0.9999f || Random::Value() < chance;
+    return chance >= Certain || Random::Value() < chance;
 }
 
 std::vector<std::string> OrderRoller::RollToppings() const {

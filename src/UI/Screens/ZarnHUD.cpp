@@ -13,7 +13,7 @@
 namespace Zarnel2::UI {
 namespace {
 
-constexpr int ComboStep = 5;
+constexpr int ComboStep = Runtime::ComboCounter::MilestoneEvery;
 
 /// 0 for a combo of 5, up to 4 for one of 25 or more.
 std::size_t TierOf(int combo) {
@@ -27,10 +27,7 @@ void ShowFraction(const Ref<Label>& label, int count, int total) {
 }  // namespace
 
 void ZarnHUD::OnCreate() {
-    if (!flow) {
-        Log::Error("[ZarnHUD] missing OrderFlowController ref");
-        return;
-    }
+    if (!flow) return Log::Error("[ZarnHUD] missing OrderFlowController ref");
     WhileAlive(flow->OnChanged, [this] { Refresh(); });
     WhileAlive(flow->OnLevelCompleted, [this](int) { OnLevelUp(); });
     WhileAlive(flow->OnComboMilestone, [this](int combo) { OnComboMilestone(combo); });

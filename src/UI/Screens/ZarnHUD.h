@@ -52,7 +52,9 @@ private:
     void EnsureComboPopupImage();
     Routine ShowComboPopupRoutine(int combo);
 
-    int GetDisplayedMaxLevelCap() const { return config ? std::max(1, config->maxLevels) : 100; }
+    int GetDisplayedMaxLevelCap() const {
+        return config ? config->LastLevel() : Runtime::ZarnConfigSO::LastLevelWithoutConfig;
+    }
     const Sprite* GetComboSprite(int combo) const;
     float GetComboDuration(int combo) const;
 

@@ -38,7 +38,8 @@ void MemoryWallZoom::OnUpdate() {
     }
     content.position = Lerp(content.position, goal, step);
 
-    const bool settled = content.scale <= minScale + 0.01f && glm::distance(content.position, _restAnchoredPos) <= 0.5f;
+    const bool settled =
+        content.scale <= minScale + Unseen && glm::distance(content.position, _restAnchoredPos) <= 0.5f;
     if (IsZoomingIn() || !settled) {
         content.sortingOrder = zoomSortingOrder;
     } else {

@@ -31,9 +31,12 @@ private:
     void OnEnable() override { SetDesiredScale(zoomContent->scale); }
     void OnUpdate() override;
 
+    // Differences of scale: one that cannot be seen, and one at which a tap still finds the wall at rest.
+    static constexpr float Unseen = 0.01f, NearlyAtRest = 0.05f;
+
     bool AcceptsInput() const { return !wallView || !wallView->IsPlayingUnlockAnimation(); }
-    bool IsNearRestScale() const { return std::abs(zoomContent->scale - minScale) < 0.05f; }
-    bool IsZoomingIn() const { return _desiredScale > minScale + 0.01f; }
+    bool IsNearRestScale() const { return std::abs(zoomContent->scale - minScale) < NearlyAtRest; }
+    bool IsZoomingIn() const { return _desiredScale > minScale + Unseen; }
     void SetDesiredScale(float scale) { _desiredScale = std::clamp(scale, minScale, std::max(minScale, maxScale)); }
 
     float _desiredScale = 1;

@@ -54,7 +54,9 @@ void QueuePresenter::ShowContentment(const QueueCustomer& customer) const {
 }
 
 int QueuePresenter::FullPatience() const {
-    return _settings.config ? _settings.config->ScalePatience(_settings.config->ppMax, _settings.Level()) : 100;
+    constexpr int WithoutConfig = 100;
+    return _settings.config ? _settings.config->ScalePatience(_settings.config->ppMax, _settings.Level())
+                            : WithoutConfig;
 }
 
 }  // namespace Zarnel2::Runtime
