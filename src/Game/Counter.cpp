@@ -61,8 +61,7 @@ Counter BuildCounter(Node& parent, OrderFlowController& flow) {
     UI::AvailabilityUI& availability = AddServeButtons(parent, flow);
     // Over the buttons, so that a drop on the edge of one still reaches the cup.
     const Cup cup = AddCupStation(parent, flow);
-    return {cup, BuildTrays(parent, flow, *cup.view.visuals), AddCandyTray(parent, flow), availability.GetNode(),
-            availability};
+    return {cup, BuildTrays(parent, flow, *cup.view.visuals), AddCandyTray(parent, flow), availability};
 }
 
 }  // namespace Zarnel2::Game

@@ -11,8 +11,7 @@ struct Counter {
     Cup cup;
     Trays trays;
     Node& candyTray;
-    /// Holds both of them, and nothing else.
-    Node& serveButtons;
+    /// Has the serve buttons.
     UI::AvailabilityUI& availability;
 };
 

@@ -1,6 +1,6 @@
 #include "Game/Furniture.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "UI/Effects/ButtonScaleFeedback.h"
 #include "UI/Screens/CardDim.h"

@@ -1,6 +1,6 @@
 #include "Game/HelpScreen.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "Game/Furniture.h"
 #include "Runtime/Flow/OrderFlowController.h"

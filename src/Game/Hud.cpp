@@ -57,7 +57,7 @@ Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause) {
     hud.heartsText = hearts.text;
     hud.levelText = level.text;
     BuildComboPicture(parent, hud);
-    return {hearts.root, hearts.icon, pauseButton};
+    return {hearts.icon, pauseButton};
 }
 
 }  // namespace Zarnel2::Game

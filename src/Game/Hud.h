@@ -7,8 +7,7 @@
 namespace Zarnel2::Game {
 
 struct Hud {
-    Node& heartCounter;
-    /// The picture in the counter, where earned hearts fly to.
+    /// The picture in the heart counter, where earned hearts fly to.
     Node& heartIcon;
     Node& pauseButton;
 };

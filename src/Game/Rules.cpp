@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Game/LoadShared.h"
 #include "Runtime/Analytics/AnalyticsBootstrap.h"
+#include "Runtime/Save/GameSaveService.h"
 
 namespace Zarnel2::Game {
 namespace {
@@ -32,9 +33,9 @@ void BuildAnalytics(Node& sceneRoot) {
 
 Rules BuildRules(Node& sceneRoot, Node& gameScreen) {
     BuildAnalytics(sceneRoot);
-    GameSaveService& saveService = AddNode(sceneRoot, "SaveService").Add<GameSaveService>();
+    AddNode(sceneRoot, "SaveService").Add<GameSaveService>();
     OrderFlowController& flow = BuildOrderFlow(gameScreen);
-    return {flow.config, saveService, flow};
+    return {flow.config, flow};
 }
 
 }  // namespace Zarnel2::Game

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "Runtime/Flow/OrderFlowController.h"
-#include "Runtime/Save/GameSaveService.h"
 
 namespace Zarnel2::Game {
 
 struct Rules {
     std::shared_ptr<const Runtime::ZarnConfigSO> config;
-    Runtime::GameSaveService& saveService;
     /// Whoever builds the cup, the queue and the bench sets the flow's references to them.
     Runtime::OrderFlowController& flow;
 };

@@ -11,7 +11,6 @@
 #include "Game/Rules.h"
 #include "Game/Screens.h"
 #include "Game/ShopRoom.h"
-#include "Game/Style.h"
 #include "Game/Tutorial.h"
 
 namespace Zarnel2::Game {

@@ -1,7 +1,5 @@
 #include "Orders/OrderBubbleView.h"
 
-#include <array>
-
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Label.h"
 #include "Engine/Core/Log.h"

@@ -2,7 +2,6 @@
 // the next raise, and one that is removed is not called any more.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>

@@ -1,7 +1,5 @@
 #include "Runtime/Config/BubbleProbabilityTableSO.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Runtime/Config/LevelRows.h"
 
 namespace Zarnel2::Runtime {
@@ -63,7 +61,7 @@ void BubbleProbabilityTableSO::Entry::Describe(ConfigFields& field) {
 
 void ReadConfig(const ConfigValue& value, std::shared_ptr<const BubbleProbabilityTableSO>& into) {
     into = nullptr;
-    if (value.Json().is_null()) return;
+    if (value.IsNull()) return;
     std::string path;
     ReadConfig(value, path);
     into = std::make_shared<BubbleProbabilityTableSO>(LoadConfig<BubbleProbabilityTableSO>(path));

@@ -3,10 +3,8 @@
 #include <array>
 
 #include "Engine/Canvas/Build.h"
-#include "Engine/Core/Guards.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ShortText.h"
-#include "Engine/Core/Waits.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
 

@@ -2,6 +2,7 @@
 
 #include "Game/Rules.h"
 #include "Runtime/Analytics/AnalyticsBootstrap.h"
+#include "Runtime/Save/GameSaveService.h"
 #include "Support/HeadlessHost.h"
 
 namespace Zarnel2::Testing {
