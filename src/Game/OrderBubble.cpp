@@ -115,8 +115,9 @@ Node& AddSpeechArea(Node& root, std::string name, Vec2 size, Speaker speaker) {
 std::vector<UI::SeasoningMaterialEntry> SeasoningPills(const Runtime::IngredientVisualCatalogSO& ingredients) {
     std::vector<UI::SeasoningMaterialEntry> pills;
     for (const auto& entry : ingredients.entries) {
-        if (entry.id.starts_with("season_"))
+        if (entry.id.starts_with("season_")) {
             pills.push_back({entry.id, &Art::Get("ingredients/" + entry.id + "_label")});
+        }
     }
     return pills;
 }

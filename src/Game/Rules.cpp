@@ -9,7 +9,12 @@
 namespace Zarnel2::Game {
 namespace {
 
-using namespace Runtime;
+using Runtime::AnalyticsBootstrap;
+using Runtime::GameSaveService;
+using Runtime::OrderFlowController;
+using Runtime::OrderGenerationConfigSO;
+using Runtime::VendingEscalationConfigSO;
+using Runtime::ZarnConfigSO;
 
 OrderFlowController& BuildOrderFlow(Node& gameScreen) {
     Node& node = AddNode(gameScreen, "OrderFlow");
@@ -25,8 +30,9 @@ OrderFlowController& BuildOrderFlow(Node& gameScreen) {
 
 void BuildAnalytics(Node& sceneRoot) {
     // It survives a reload of the scene.
-    if (!Scene::Find<AnalyticsBootstrap>(Search::IncludeInactive))
+    if (!Scene::Find<AnalyticsBootstrap>(Search::IncludeInactive)) {
         AddNode(sceneRoot, "Analytics").Add<AnalyticsBootstrap>();
+    }
 }
 
 }  // namespace

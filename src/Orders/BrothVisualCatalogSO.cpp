@@ -2,6 +2,7 @@
 
 namespace Zarnel2::Domain {
 
+// Found by its argument's namespace, which an unnamed one would hide it from.
 static void ReadConfig(const ConfigValue& value, Side& into) {
     into = static_cast<Side>(value.OneOf({"Left", "Right"}));
 }

@@ -155,8 +155,9 @@ const Sprite* OrderBubbleView::FindIcon(const std::string& id) const {
     constexpr std::string_view Prefix = "wrap_";
     if (!ingredientCatalog) return nullptr;
     const auto* entry = ingredientCatalog->TryGet(id);
-    if (!entry && id.starts_with(Prefix) && id != Prefix)
+    if (!entry && id.starts_with(Prefix) && id != Prefix) {
         entry = ingredientCatalog->TryGet("wrapper_" + id.substr(Prefix.size()));
+    }
     return entry ? entry->icon : nullptr;
 }
 

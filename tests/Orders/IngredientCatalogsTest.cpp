@@ -35,8 +35,9 @@ TEST(IngredientCatalogs, EveryShippedIngredientHasItsPictures) {
         for (const std::string& id : ids) EXPECT_TRUE(visuals.Get(id)) << id;
     }
     for (const std::string& id : config.seasonings) {
-        for (const Side side : {Side::Left, Side::Right})
+        for (const Side side : {Side::Left, Side::Right}) {
             EXPECT_TRUE(broths.Get(id, side) && mounds.GetMound(id, side)) << id;
+        }
     }
 }
 

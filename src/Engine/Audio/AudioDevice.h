@@ -37,8 +37,7 @@ public:
     virtual double Now() = 0;
 
     virtual VoiceId Start(const VoiceStart& start) = 0;
-    // A voice that has ended is passed over. The device smooths a stop or a change of volume, so that it does not
-    // click.
+    // A voice that has ended is passed over. A stop or a change of volume is smoothed, so that it does not click.
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetMasterVolume(float volume) = 0;

@@ -8,8 +8,7 @@ namespace Zarnel2::inline Engine {
 
 class TextField : public Component, public ClickHandler {
 public:
-    /// With the text as typed: on Enter or Escape, on a press elsewhere, and when the field or the application goes
-    /// away.
+    /// With the text as typed: on Enter, Escape or a press elsewhere, and when the field or the application goes away.
     Event<const std::string&> OnEndEdit;
 
     Ref<Label> textLabel;

@@ -28,7 +28,7 @@ std::size_t SizeClass(std::size_t size) {
 
 void* Pooled::operator new(std::size_t size) {
     const std::size_t sizeClass = SizeClass(size);
-    if (sizeClass >= SizeClasses || !freeBlocks[sizeClass]) return ::operator new(sizeClass* Granule);
+    if (sizeClass >= SizeClasses || !freeBlocks[sizeClass]) return ::operator new(Granule* sizeClass);
     return std::exchange(freeBlocks[sizeClass], freeBlocks[sizeClass]->next);
 }
 

@@ -47,8 +47,9 @@ void QueueCustomersController::OnUpdate() {
     EnsureQueueMatchesLevelAfterLoad();
     SyncSelectionWithFlow();
     _queue.patience.UpdateServedPatience();
-    if (QueueCustomer* fedUp = _queue.patience.UpdateSlotPatiences())
+    if (QueueCustomer* fedUp = _queue.patience.UpdateSlotPatiences()) {
         StartRoutine(_sequences.WaitingSlotTimeoutRoutine(fedUp));
+    }
     _queue.idleMotion.Update();
     _queue.patience.UpdateSlotBConversion();
 }
@@ -109,8 +110,9 @@ QueueCustomer* QueueCustomersController::NextForCandy() const {
 
 void QueueCustomersController::OnOrderServedPerfectMarkL4Tutorial() {
     const Ref<QueueCustomer> served = Line().served;
-    if (Level() == TutorialStep::Flavor && served && served->tutorialStep == TutorialStep::Flavor)
+    if (Level() == TutorialStep::Flavor && served && served->tutorialStep == TutorialStep::Flavor) {
         MarkStepOnce(TutorialStep::Flavor);
+    }
 }
 
 void QueueCustomersController::HandleOrderEnded() {

@@ -26,8 +26,7 @@ public:
     bool IsBlockingCustomerSelection() const;
     void UnmarkServed();
 
-    // Rewards. Each says whether its sequence has begun; it then calls back once, unless the queue is regenerated
-    // first.
+    // Rewards. Each says whether its sequence has begun; it then calls back once, unless a regeneration cuts in.
 
     bool PlayOrderCompletionSequenceAndThenComplete(std::function<void()> onComplete) override;
     bool GiveCandyToAnyEligible(std::function<void()> onApplyReward);

@@ -11,7 +11,11 @@
 
 namespace Zarnel2::Runtime {
 
-using namespace Domain;
+using Domain::CustomerSource;
+using Domain::Order;
+using Domain::OrderBubbleData;
+using Domain::OrderWithBubble;
+using Domain::WrongReason;
 
 // Subscribed this early because a saved game is applied before the flow's first frame.
 OrderFlowController::OrderFlowController() {

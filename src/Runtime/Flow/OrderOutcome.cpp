@@ -6,13 +6,16 @@
 
 namespace Zarnel2::Runtime {
 
-using namespace Domain;
+using Domain::CustomerSource;
+using Domain::EvalResult;
+using Domain::ServiceType;
+using Domain::WrongReason;
 
 void OrderOutcome::Commit(ServiceType type) {
     if (!_served.TakesInput()) return;
     if (!_cup.CanCommit() || type != _served.order->ServiceType) return _ports.OnChanged.Raise();
 
-    const EvalResult result = OrderEvaluator::EvaluateOnCommit(*_served.order, _cup.State(), type);
+    const EvalResult result = Domain::OrderEvaluator::EvaluateOnCommit(*_served.order, _cup.State(), type);
     _served.busy = true;
     _claim.emplace();
     if (result.IsPerfect) {

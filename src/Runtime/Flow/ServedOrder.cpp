@@ -7,7 +7,9 @@
 namespace Zarnel2::Runtime {
 namespace {
 
-using namespace Domain;
+using Domain::CustomerSource;
+using Domain::Order;
+using Domain::OrderBubbleData;
 
 bool AsksFor(const Order& order, ServedOrder::Ingredient kind, std::string_view id) {
     switch (kind) {
@@ -62,7 +64,7 @@ void ServedOrder::WriteToLog(int level) const {
             "[OrderFlow] Level {} | Source: {}\nORDER (generated):\n{}\nBUBBLE (for view): {} | {} | leftMode={} "
             "rightMode={}",
             level, NameOf(source), order->ToString(), DescribeWrapper(*order, bubble), DescribeToppings(*order, bubble),
-            NameOf(bubble.leftMode), NameOf(bubble.rightMode));
+            Domain::NameOf(bubble.leftMode), Domain::NameOf(bubble.rightMode));
     }
 }
 

@@ -6,7 +6,11 @@
 namespace Zarnel2::Runtime {
 namespace {
 
-using namespace Domain;
+namespace Ids = Domain::Ids;
+using Domain::HalfVisualMode;
+using Domain::Order;
+using Domain::OrderBubbleData;
+using Domain::Side;
 
 struct Emotion {
     std::string_view seasoningId;

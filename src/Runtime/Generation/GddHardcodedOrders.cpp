@@ -7,7 +7,12 @@
 namespace Zarnel2::Runtime::GddHardcodedOrders {
 namespace {
 
-using namespace Domain;
+using Domain::HalfVisualMode;
+using Domain::Order;
+using Domain::OrderBubbleData;
+using Domain::OrderWithBubble;
+using Domain::ServiceType;
+using Domain::Side;
 using namespace Domain::Ids;
 
 constexpr ServiceType EatIn = ServiceType::EatIn;

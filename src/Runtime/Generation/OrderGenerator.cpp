@@ -8,7 +8,12 @@
 namespace Zarnel2::Runtime {
 namespace {
 
-using namespace Domain;
+using Domain::Order;
+using Domain::OrderBubbleData;
+using Domain::OrderWithBubble;
+using Domain::ServiceType;
+using Domain::Side;
+using Domain::TokenState;
 
 constexpr int MaxAttempts = 20;
 

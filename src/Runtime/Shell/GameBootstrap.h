@@ -1,5 +1,4 @@
-// Switches between the main menu, the loading screen and play, and tells the save bridges when play is entered and
-// left.
+// Switches between the main menu, the loading screen and play, and tells the save bridges when play begins and ends.
 #pragma once
 
 #include <string_view>

@@ -84,8 +84,9 @@ void CustomerView::HideReaction() const {
 void CustomerView::UpdatePatience(int pp, int max) {
     SetPatienceVisible(true);
     if (patienceSlider) patienceSlider->Set(static_cast<float>(pp), static_cast<float>(std::max(1, max)));
-    if (patienceFill && orderBubbleView)
+    if (patienceFill && orderBubbleView) {
         patienceFill->color = orderBubbleView->GetPatienceColor(PatienceRatio(pp, max));
+    }
 }
 
 void CustomerView::SetPatienceVisible(bool visible) {

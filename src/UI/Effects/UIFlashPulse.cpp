@@ -6,7 +6,11 @@
 
 namespace Zarnel2::UI {
 
+namespace {
+
 constexpr float ThrobsPerSecond = 3;
+
+}  // namespace
 
 void UIFlashPulse::Flash(Ref<Image> image) {
     if (image) StartRoutine(FlashRoutine(image, Random::Range(minSeconds, maxSeconds)));

@@ -7,8 +7,9 @@ namespace Zarnel2::UI {
 void LangScreenController::OnCreate() {
     if (backButton) WhileAlive(backButton->OnClick, [this] { Hide(); });
     for (std::size_t i = 0; i < ButtonCodes.size(); ++i) {
-        if (const Ref<Button> button = ButtonAt(i))
+        if (const Ref<Button> button = ButtonAt(i)) {
             WhileAlive(button->OnClick, [this, i] { SetLocaleByCode(ButtonCodes[i]); });
+        }
     }
 }
 
@@ -36,8 +37,9 @@ void LangScreenController::RefreshSelectionVisual() const {
     if (!selectedButtonSprite || !normalButtonSprite) return;
     for (std::size_t i = 0; i < ButtonCodes.size(); ++i) {
         const bool selected = ButtonCodes[i] == Localization::Selected().code;
-        if (const Ref<Image> image = BackgroundAt(i))
+        if (const Ref<Image> image = BackgroundAt(i)) {
             image->sprite = selected ? selectedButtonSprite : normalButtonSprite;
+        }
     }
 }
 

@@ -22,8 +22,9 @@ std::string_view SystemLanguageToLocale::GetLocaleCode(std::string_view language
 
 void LanguageChoice::SelectAtStart() {
     const Locale* locale = Localization::FindLocale(Preferences::GetString(PrefLangCode));
-    if (!locale)
+    if (!locale) {
         locale = Localization::FindLocale(SystemLanguageToLocale::GetLocaleCode(Localization::DeviceLanguage()));
+    }
     if (!locale) locale = Localization::FindLocale("en");
     Localization::Select(locale ? *locale : Localization::Locales().front());
 }

@@ -77,8 +77,9 @@ TEST_F(Orders, TheChancesOfALevelComeFromItsRowOrElseFromTheTuning) {
 TEST_F(Orders, ACustomersServiceIsDrawnAtTheSameOddsBeforeAndAfterTheBenchOpens) {
     for (const int level : {1, 50}) {
         int toGo = 0;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < 2000; ++i) {
             toGo += generator.GenerateWithRandomServiceType(level).order.ServiceType == ServiceType::SealGo;
+        }
         EXPECT_NEAR(toGo, 800, 80) << level;
     }
 }
@@ -97,8 +98,9 @@ TEST_F(Orders, AnEmotionIsUsedOnlyOnTheLevelsThatTeachOrReviseIt) {
                                                              {27, "....xxxx"}, {29, "xxxxxxxx"}};
     for (const auto& [level, expected] : seasoningsByLevel) {
         std::string allowed;
-        for (const std::string& id : pools->seasonings)
+        for (const std::string& id : pools->seasonings) {
             allowed += BubbleWording::IsEmotionAllowedForLevel(id, level) ? 'x' : '.';
+        }
         EXPECT_EQ(allowed, expected) << level;
     }
 }

@@ -168,8 +168,9 @@ TEST_F(Cups, FranticHandsLeaveEverythingAtRest) {
                                Ids::PinkCute, Ids::BlueClear}) {
             Drag(id, "CupLeft");
         }
-        for (const char* name : {"SealGoButton", "CandyTray", "CupRight", "CupLeft", "SealGoButton", "CandyTray"})
+        for (const char* name : {"SealGoButton", "CandyTray", "CupRight", "CupLeft", "SealGoButton", "CandyTray"}) {
             Tap(name);
+        }
     }
     for (int flash = 0; flash < 2; ++flash) {
         flow->OnIrreversibleWrong.Raise(Domain::EvalResult::Wrong("", Domain::WrongReason::WrongNoodle));

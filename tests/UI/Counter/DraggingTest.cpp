@@ -28,8 +28,9 @@ protected:
 
     std::string OpenTrays() {
         std::string open;
-        for (const char* id : {Ids::Instant, Ids::Mala, Ids::Seaweed, Ids::PinkCute})
+        for (const char* id : {Ids::Instant, Ids::Mala, Ids::Seaweed, Ids::PinkCute}) {
             open += IsAvailable(id) ? *id : '-';
+        }
         return open;
     }
 };

@@ -43,8 +43,9 @@ TEST(Pause, EachCardOpensOverItAndLeadsBackToIt) {
         EXPECT_FALSE(shop.IsShown(screen));
         EXPECT_EQ(Time::Scale(), 0);
     }
-    for (const char* button : {"SettingsButton", "SettingsScreen/LanguageButton", "LanguageScreen/BackButton"})
+    for (const char* button : {"SettingsButton", "SettingsScreen/LanguageButton", "LanguageScreen/BackButton"}) {
         shop.Tap(button);
+    }
     shop.PressEscape();
     EXPECT_TRUE(shop.IsShown("SettingsScreen"));
 }

@@ -133,8 +133,9 @@ Owned<PangoLayout, g_object_unref> Typesetter::Set(const TextBlock& block) const
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), AlignmentOf(block.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (block.wrapWidth > 0)
+    if (block.wrapWidth > 0) {
         pango_layout_set_width(layout.get(), pango_units_from_double(block.wrapWidth / ScaleOf(block)));
+    }
     return layout;
 }
 

@@ -38,8 +38,9 @@ Routine QueueLevelExit::WalkEveryoneOff() {
 
     RoutineHandle bench;
     const Finally stopBench([&] { bench.Stop(); });
-    if (_settings.vending)
+    if (_settings.vending) {
         bench = _queue.owner.StartRoutine(_settings.vending->CoSilentParallelExitForLevelTransition());
+    }
     co_await CoQueueSilentParallelExitForLevelTransition();
     co_await WaitUntil([&] { return !bench.IsRunning(); });
 }

@@ -26,8 +26,8 @@ QueueCustomer* QueuePatience::UpdateSlotPatiences() const {
     if (!UsesPatience() || _settings.IsLevelEnding() || _line.queueAnimating) return nullptr;
     for (const auto& customer : _line.Customers()) {
         PatienceSystem& patience = customer->patience;
-        if (!customer->IsWaiting() || _line.IsServed(*customer) || customer->HoldsCoin() || !patience.IsActive())
-            continue;
+        const bool isKeptWaiting = customer->IsWaiting() && !_line.IsServed(*customer) && !customer->HoldsCoin();
+        if (!isKeptWaiting || !patience.IsActive()) continue;
 
         // However busy the player is, it is with someone else.
         patience.Tick(Time::Delta(Clock::Game), /*hadAnyInputThisFrame=*/false);

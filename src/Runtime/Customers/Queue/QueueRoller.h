@@ -1,5 +1,4 @@
-// Decides how long the queue is and who joins it next: a tutorial's customer, one who wants candy, or one with an
-// order.
+// Decides how long the queue is and who joins it next: someone for a lesson, for candy, or with an order.
 #pragma once
 
 #include "Runtime/Customers/Queue/QueueLine.h"
