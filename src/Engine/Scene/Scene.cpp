@@ -26,14 +26,18 @@ void Scene::Build() {
     _root.AdoptChildrenOf(workbench);
 }
 
+void Scene::Reload() {
+    Current()._reloadRequested = true;
+    const auto& nodes = Root()._children;
+    // Counted, because a component may add a node as it is disabled.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i]->_kept) nodes[i]->Destroy();
+    }
+}
+
 void Scene::EndFrame() {
     _root.DeleteDestroyed();
-    if (!std::exchange(_reloadRequested, false)) return;
-    for (std::size_t i = 0; i < _root._children.size(); ++i) {
-        if (!_root._children[i]->_kept) _root._children[i]->Destroy();
-    }
-    _root.DeleteDestroyed();
-    Build();
+    if (std::exchange(_reloadRequested, false)) Build();
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -29,8 +29,8 @@ public:
         return Root().GetAllInChildren<T>(search);
     }
 
-    /// At the end of the frame, destroys all but the kept nodes and builds the scene again.
-    static void Reload() { Current()._reloadRequested = true; }
+    /// Destroys all but the kept nodes at once, and builds the scene again at the end of the frame.
+    static void Reload();
 
     void Load(Builder builder);
     /// Deletes what was destroyed, and carries out a reload.

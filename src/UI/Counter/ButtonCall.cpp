@@ -7,7 +7,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Preferences.h"
 #include "Runtime/Save/TutorialStepStore.h"
-#include "Runtime/Shell/GameSaveBridge.h"
 
 namespace Zarnel2::UI {
 namespace {
@@ -36,12 +35,10 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 void ResetTutorial() {
-    // A bridge that is in play would write the record back as the old scene goes.
-    for (const auto& bridge : Scene::FindAll<Runtime::GameSaveBridge>()) bridge->ResetGameplaySaveLoadState();
+    Scene::Reload();  // first, so that nothing of the old scene is left to write into the wiped store
     Runtime::TutorialStepStore::DebugResetTutorialOnNextLoad() = true;
     Preferences::DeleteAll();
     Preferences::Save();
-    Scene::Reload();
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(ControlsInTheShop, TheTutorialResetLeavesNothingOfTheGameThatWasBeingPlayed
     Shop shop = Shop::AtLevel(12, 1, [](Shop& it) { it.sceneOptions.debug = true; });
     shop.Tap("DebugButton");
     shop.Tap("ResetTutorialButton");
+    EXPECT_TRUE(shop.storage.stored.empty());
     shop.EnterPlay();
     EXPECT_EQ(shop.Level(), 1);
     EXPECT_EQ(shop.Hearts(), 0);
