@@ -4,6 +4,7 @@
 #include "Game/Style.h"
 #include "Runtime/Tutorial/TutorialController.h"
 #include "UI/Hints/EmotionRolloutHintView.h"
+#include "UI/Screens/CardDim.h"
 
 namespace Zarnel2::Game {
 namespace {
@@ -25,7 +26,7 @@ UI::TutorialFocusMask& AddOverlay(Node& parent) {
     overlay.sortingOrder = Layer::TutorialOverlay;
     overlay.alpha = 0;
     overlay.blocksHits = false;
-    overlay.Add<RawImage>().hitTarget = true;
+    overlay.Add<UI::YieldingDim<RawImage>>().hitTarget = true;
 
     auto& mask = overlay.Add<UI::TutorialFocusMask>();
     mask.overlayColor = Color::Rgb(0x24120C).WithAlpha(0.7f);

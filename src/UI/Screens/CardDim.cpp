@@ -4,14 +4,15 @@
 
 namespace Zarnel2::UI {
 
-void CardDim::OnCreate() {
-    const std::vector<Ref<CardDim>> all = Scene::FindAll<CardDim>(Search::IncludeInactive);
-    _inFront.assign(all.rbegin(), std::find(all.rbegin(), all.rend(), Ref<CardDim>(this)));
+CardsInFront::CardsInFront(const Graphic& graphic) {
+    const std::vector<Ref<Graphic>> all = Scene::FindAll<Graphic>(Search::IncludeInactive);
+    for (auto other = all.rbegin(); other != all.rend() && other->Get() != &graphic; ++other) {
+        if (const Ref<CardDim> dim = (*other)->GetNode().Get<CardDim>()) _dims.push_back(dim);
+    }
 }
 
-void CardDim::Draw(DrawItem item, DrawList& list) const {
-    const auto isShown = [](const Ref<CardDim>& dim) { return dim && dim->IsShown(); };
-    if (std::none_of(_inFront.begin(), _inFront.end(), isShown)) Wash::Draw(item, list);
+bool CardsInFront::IsAnyOpen() const {
+    return std::any_of(_dims.begin(), _dims.end(), [](const Ref<CardDim>& dim) { return dim && dim->IsShown(); });
 }
 
 }  // namespace Zarnel2::UI

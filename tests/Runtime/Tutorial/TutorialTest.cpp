@@ -165,11 +165,18 @@ TEST(Tutorial, APopupAboutAnOrderGoesWhenAnOrdinaryCustomerGivesUp) {
 TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
     Shop shop = Learning(1);
     shop.Tap("QueueSlot0");
+    const auto popupDims = [&] {
+        return std::ranges::any_of(shop.Drawn().items, [](const DrawItem& item) {
+            return std::holds_alternative<const Texture*>(item.content);
+        });
+    };
     shop.PressEscape();
     shop.Wait(0.5s);
+    EXPECT_FALSE(popupDims()) << "the pause screen dims already";
     shop.Tap("ResumeButton");
     shop.Wait(0.5s);
     EXPECT_EQ(Popup(), Row::TwoSides);
+    EXPECT_TRUE(popupDims());
 }
 
 TEST(Tutorial, AnOpenPopupFollowsAChangeOfLanguage) {
