@@ -9,6 +9,10 @@ namespace {
 
 const std::string SaveKey(Runtime::GameSaveService::PrefKey);
 
+std::string StepKey(int step) {
+    return fmt::format("zarn_tutorial_step_{}", step);
+}
+
 }  // namespace
 
 Shop::Shop(const Setup& setup, const std::optional<Domain::GameSaveData>& record) {
@@ -19,6 +23,11 @@ Shop::Shop(const Setup& setup, const std::optional<Domain::GameSaveData>& record
     if (setup) setup(*this);
     Launch();
     if (record) EnterPlay();
+}
+
+Shop Shop::Learning(int level) {
+    if (level == 1) return AtLevel(1, 0, [](Shop& shop) { shop.storage.stored.clear(); });
+    return AtLevel(level, 0, [level](Shop& shop) { shop.storage.stored.erase(StepKey(level)); });
 }
 
 void Shop::StoreRecord(const Domain::GameSaveData& record) {
@@ -32,7 +41,7 @@ Domain::GameSaveData Shop::StoredRecord() const {
 }
 
 void Shop::StoreTutorialsAsSeen() {
-    for (const int step : {1, 2, 3, 4, 5, 7, 8, 10}) storage.stored[fmt::format("zarn_tutorial_step_{}", step)] = 1;
+    for (const int step : {1, 2, 3, 4, 5, 7, 8, 10}) storage.stored[StepKey(step)] = 1;
     for (const char* substep : {"two_sides", "noodle", "season", "serve", "flex"}) {
         storage.stored[fmt::format("zarn_tutorial_l1_{}", substep)] = 1;
     }

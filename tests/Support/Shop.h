@@ -20,6 +20,9 @@ public:
         return Shop(setup, Domain::GameSaveData{.currentLevel = level, .heartsInCurrentLevel = hearts});
     }
 
+    /// The same, with only the lesson of that level still to come.
+    static Shop Learning(int level);
+
     Game::SceneOptions sceneOptions;
 
     void StoreRecord(const Domain::GameSaveData& record);
@@ -44,6 +47,8 @@ public:
 
     /// Taps the first customer in the queue who has an order, as soon as one can be picked.
     void TakeAnyOrder();
+    /// Throws when there is none.
+    static Domain::Order TakenOrder();
     /// Drags the ingredients of `order` onto the cup.
     void Assemble(const Domain::Order& order);
     void Commit(Domain::ServiceType service);
@@ -54,8 +59,6 @@ public:
 
 private:
     Shop(const Setup& setup, const std::optional<Domain::GameSaveData>& record);
-
-    static Domain::Order TakenOrder();
 };
 
 }  // namespace Zarnel2::Testing

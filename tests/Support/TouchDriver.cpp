@@ -1,5 +1,6 @@
 #include "Support/TouchDriver.h"
 
+#include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Label.h"
 
 namespace Zarnel2::Testing {
@@ -58,6 +59,10 @@ std::string TouchDriver::TextOf(std::string_view path) {
     return Find(path).GetInChildren<Label>()->Text();
 }
 
+const std::string& TouchDriver::SpriteOf(std::string_view path) {
+    return Find(path).Get<Image>()->sprite->name;
+}
+
 void TouchDriver::Wait(Seconds time) {
     for (long frames = std::lround(time.count() / FrameTime); frames > 0; --frames) Step();
 }
@@ -98,6 +103,10 @@ void TouchDriver::PressEscape() {
 void TouchDriver::TapAt(Vec2 point) {
     Press(point);
     Release(point);
+}
+
+void TouchDriver::TapEach(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) Tap(path);
 }
 
 void TouchDriver::DragBetween(Vec2 from, Vec2 to) {

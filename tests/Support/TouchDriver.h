@@ -31,6 +31,8 @@ public:
     static std::string PathOf(const Node& node);
     /// Of the first label on the node or below it.
     static std::string TextOf(std::string_view path);
+    /// The name of the sprite on the node itself.
+    static const std::string& SpriteOf(std::string_view path);
 
     void Wait(Seconds time);
     void WaitUntil(const std::function<bool()>& condition, Seconds limit = 30s);
@@ -44,6 +46,7 @@ public:
 
     void TapAt(Vec2 point);
     void Tap(std::string_view path) { TapAt(PointOn(path)); }
+    void TapEach(std::initializer_list<std::string_view> paths);
     void DragBetween(Vec2 from, Vec2 to);
     void Drag(std::string_view from, std::string_view to);
 

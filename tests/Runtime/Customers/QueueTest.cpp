@@ -159,7 +159,7 @@ TEST(Queue, TheFirstLevelBringsItsTwoTutorialCustomersAndAnnouncesEach) {
 }
 
 TEST(Queue, TheFlavourLessonComesUntilItsCustomerHasLeft) {
-    Shop shop = Shop::AtLevel(4, 0, [](Shop& it) { it.storage.stored.erase("zarn_tutorial_step_4"); });
+    Shop shop = Shop::Learning(4);
     EXPECT_TRUE(Queue().HasL4FlavorTutorialFirstSlotReady());
     RunOutOfPatience(0);
     shop.Step();
@@ -234,7 +234,7 @@ TEST(Candy, ACustomerWhoIsWalkingOffGetsNoSecondCandy) {
 }
 
 TEST(Candy, TheTutorialsCandyLetsTheSecondLevelsQueueGrow) {
-    Shop shop = Shop::AtLevel(2, 0, [](Shop& it) { it.storage.stored.erase("zarn_tutorial_step_2"); });
+    Shop shop = Shop::Learning(2);
     ASSERT_EQ(Queue().Line().Size(), 1);
     shop.Wait(1s);
     shop.Tap("CandyTray");

@@ -35,7 +35,7 @@ bool IsServingTheBench() {
 }
 
 const std::string& Portrait(int seat) {
-    return Shop::Find(Seat(seat) + "/Portrait").Get<Image>()->sprite->name;
+    return Shop::SpriteOf(Seat(seat) + "/Portrait");
 }
 
 /// A queue that waits for ever, beside a bench with this much patience that loses 10 points every 8 seconds.

@@ -102,7 +102,7 @@ TEST(Erasing, ItAsksFirstAndThenKeepsOnlyTheSettings) {
     });
     Resume(shop,
            {.currentLevel = 30, .heartsInCurrentLevel = 2, .comboStreak = 8, .shopName = "Mo", .signStyleIndex = 1});
-    for (const char* button : {"PauseButton", "SettingsButton", "EraseButton", "EraseCancelButton"}) shop.Tap(button);
+    shop.TapEach({"PauseButton", "SettingsButton", "EraseButton", "EraseCancelButton"});
     EXPECT_EQ(Stored(shop), Progress(30, 2, 8));
 
     shop.Tap("EraseButton");

@@ -15,17 +15,6 @@ int Popup() {
     return Shop::The<UI::TutorialFocusMask>().ShownStep();
 }
 
-Domain::Order TakenOrder() {
-    return *Shop::Flow().ActiveOrder();
-}
-
-/// In play on that level, with only its own lesson unseen.
-Shop Learning(int level) {
-    if (level == 1) return Shop::AtLevel(1, 0, [](Shop& shop) { shop.storage.stored.clear(); });
-    return Shop::AtLevel(
-        level, 0, [level](Shop& shop) { shop.storage.stored.erase(fmt::format("zarn_tutorial_step_{}", level)); });
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -53,13 +42,13 @@ void ReachTheNoodles(Shop& shop) {
 }
 
 TEST(Tutorial, ANewPlayerCanDoWhatEachOfTheFirstSixPopupsSays) {
-    Shop shop = Learning(1);
+    Shop shop = Shop::Learning(1);
     Read(shop, Row::TapCustomer, {"QueueSlot0", FrontOrder});
     shop.Tap("QueueSlot0");
     Read(shop, Row::TwoSides, {"Cup", FrontOrder});
     shop.TapAt(Wall);
 
-    const Domain::Order order = TakenOrder();
+    const Domain::Order order = shop.TakenOrder();
     Read(shop, Row::Noodle, {"Cup", "NoodleTray", FrontOrder});
     shop.Drag(order.NoodleA, "CupLeft");
     EXPECT_EQ(Popup(), Row::Noodle);
@@ -85,7 +74,7 @@ TEST(Tutorial, ANewPlayerCanDoWhatEachOfTheFirstSixPopupsSays) {
 }
 
 TEST(Tutorial, TheCandyTrayTakesTheFirstTap) {
-    Shop shop = Learning(2);
+    Shop shop = Shop::Learning(2);
     Read(shop, Row::Candy, {"CandyTray", "QueueSlot0"});
     shop.Tap("CandyTray");
     EXPECT_EQ(Popup(), 0);
@@ -94,7 +83,7 @@ TEST(Tutorial, TheCandyTrayTakesTheFirstTap) {
 
 TEST(Tutorial, TheTapThatClosesALessonOnWordsAlsoTakesTheOrder) {
     for (const auto& [level, row] : {std::pair{4, Row::Flavor}, {5, Row::Mix}}) {
-        Shop shop = Learning(level);
+        Shop shop = Shop::Learning(level);
         Read(shop, row, {"QueueSlot0", FrontOrder});
         shop.Tap(FrontOrder);
         EXPECT_EQ(Popup(), 0);
@@ -104,10 +93,10 @@ TEST(Tutorial, TheTapThatClosesALessonOnWordsAlsoTakesTheOrder) {
 }
 
 TEST(Tutorial, TheBenchLessonHindersNoOrderAndEndsWhenTheBenchIsAttendedTo) {
-    Shop shop = Learning(7);
+    Shop shop = Shop::Learning(7);
     Read(shop, Row::Bench, {"BenchSeat0", "BenchSeat0/OrderBubble/Content"});
     shop.TakeAnyOrder();
-    shop.Assemble(TakenOrder());
+    shop.Assemble(shop.TakenOrder());
     EXPECT_TRUE(shop.Flow().CanCommit());
     EXPECT_EQ(Popup(), Row::Bench);
     shop.Tap("BenchSeat0/OrderBubble");
@@ -117,15 +106,15 @@ TEST(Tutorial, TheBenchLessonHindersNoOrderAndEndsWhenTheBenchIsAttendedTo) {
 
 TEST(Tutorial, TheWrapperAndToppingLessonsStayUntilTheThingIsOnTheCup) {
     {
-        Shop shop = Learning(8);
+        Shop shop = Shop::Learning(8);
         shop.Tap("QueueSlot0");
         Read(shop, Row::Wrapper, {"Cup", "WrapperTray", FrontOrder});
-        shop.Drag(TakenOrder().RequiredWrapper, "CupLeft");
+        shop.Drag(shop.TakenOrder().RequiredWrapper, "CupLeft");
         EXPECT_EQ(Popup(), 0);
     }
-    Shop shop = Learning(10);
+    Shop shop = Shop::Learning(10);
     shop.Tap("QueueSlot0");
-    Domain::Order plain = TakenOrder();
+    Domain::Order plain = shop.TakenOrder();
     const std::string topping = std::exchange(plain.RequiredToppings, {}).front();
     shop.Assemble(plain);
     Read(shop, Row::Topping, {"Cup", "ToppingTray", FrontOrder});
@@ -134,7 +123,7 @@ TEST(Tutorial, TheWrapperAndToppingLessonsStayUntilTheThingIsOnTheCup) {
 }
 
 TEST(Tutorial, ATapWithinOneFrameDoesNotCloseThePopupThatItBringsUp) {
-    Shop shop = Learning(1);
+    Shop shop = Shop::Learning(1);
     const Vec2 customer = Canvas::GetViewport().WorldToScreen(shop.PointOn("QueueSlot0"));
     shop.GetApp().Queue(PointerInput{PointerInput::Phase::Down, 0, customer});
     shop.GetApp().Queue(PointerInput{PointerInput::Phase::Up, 0, customer});
@@ -143,7 +132,7 @@ TEST(Tutorial, ATapWithinOneFrameDoesNotCloseThePopupThatItBringsUp) {
 }
 
 TEST(Tutorial, NobodyIsToldToSeasonACupWithoutNoodles) {
-    Shop shop = Learning(1);
+    Shop shop = Shop::Learning(1);
     ReachTheNoodles(shop);
     shop.Tap("Cup");
     shop.Wait(0.5s);
@@ -154,7 +143,7 @@ TEST(Tutorial, NobodyIsToldToSeasonACupWithoutNoodles) {
 }
 
 TEST(Tutorial, APopupAboutAnOrderGoesWhenAnOrdinaryCustomerGivesUp) {
-    Shop shop = Learning(8);
+    Shop shop = Shop::Learning(8);
     Domain::Order order{.RequiredWrapper = "wrap_red_classic"};
     shop.Flow().StartOrderFromQueue(order, {.wrapperRequired = true}, true, 1, 0);
     ASSERT_EQ(Popup(), Row::Wrapper);
@@ -163,7 +152,7 @@ TEST(Tutorial, APopupAboutAnOrderGoesWhenAnOrdinaryCustomerGivesUp) {
 }
 
 TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
-    Shop shop = Learning(1);
+    Shop shop = Shop::Learning(1);
     shop.Tap("QueueSlot0");
     const auto popupDims = [&] {
         return std::ranges::any_of(shop.Drawn().items, [](const DrawItem& item) {
@@ -180,13 +169,13 @@ TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
 }
 
 TEST(Tutorial, AnOpenPopupFollowsAChangeOfLanguage) {
-    Shop shop = Learning(1);
-    for (const auto button : {"PauseButton", "SettingsButton", "LanguageButton", "Language_ja"}) shop.Tap(button);
+    Shop shop = Shop::Learning(1);
+    shop.TapEach({"PauseButton", "SettingsButton", "LanguageButton", "Language_ja"});
     EXPECT_EQ(shop.TextOf("TutorialText"), Localization::FindLocale("ja")->texts.at("teaching_level_1_tap_customer"));
 }
 
 TEST(Tutorial, APlayerWhoLeavesTheFirstLessonHalfWayBeginsItAgain) {
-    Shop shop = Learning(1);
+    Shop shop = Shop::Learning(1);
     ReachTheNoodles(shop);
     shop.LeaveForMenu();
     shop.EnterPlay();
@@ -195,9 +184,9 @@ TEST(Tutorial, APlayerWhoLeavesTheFirstLessonHalfWayBeginsItAgain) {
 }
 
 TEST(Tutorial, AnEraseDoesNotStoreTheOpenPopupsStepAgain) {
-    Shop shop = Learning(2);
+    Shop shop = Shop::Learning(2);
     ASSERT_EQ(Popup(), Row::Candy);
-    for (const auto button : {"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton"}) shop.Tap(button);
+    shop.TapEach({"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton"});
     shop.Wait(0.5s);
     EXPECT_FALSE(TutorialController::HasSeenStep(2));
     EXPECT_FALSE(shop.IsShown("TutorialOverlay")) << "the first popup is refused until play resumes";

@@ -21,7 +21,7 @@ TEST_F(Controls, TappingAHalfSelectsItForThePanelsIngredients) {
     Tap("Tap_noodle_udon");
     Tap("Tap_season_soy");
     EXPECT_EQ(flow->Cup(), (Domain::CupAssemblyState{.NoodleRight = Ids::Udon, .SeasoningRight = Ids::Soy}));
-    EXPECT_EQ(Find("RightDebugText").Get<Label>()->Text(), Ids::Udon);
+    EXPECT_EQ(TextOf("RightDebugText"), Ids::Udon);
     Tap("ClearCupButton");
     EXPECT_FALSE(flow->HasAnyNoodlePlaced());
 }
@@ -52,7 +52,7 @@ TEST_F(Controls, OnlyTheTutorialResetWorksWithoutAFlow) {
 TEST_F(Controls, TheReplayListOpensAtTheLastMilestoneAndRestartsAtAnother) {
     flow->DebugSetLevel(35);
     Tap("DebugButton");
-    EXPECT_EQ(Find("ReplayDropdown/Caption").Get<Label>()->Text(), "Level 30");
+    EXPECT_EQ(TextOf("ReplayDropdown/Caption"), "Level 30");
     EXPECT_EQ(flow->CurrentLevel(), 35);
     Tap("ReplayDropdown");
     Tap("Option1");

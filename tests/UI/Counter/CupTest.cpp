@@ -168,9 +168,7 @@ TEST_F(Cups, FranticHandsLeaveEverythingAtRest) {
                                Ids::PinkCute, Ids::BlueClear}) {
             Drag(id, "CupLeft");
         }
-        for (const char* name : {"SealGoButton", "CandyTray", "CupRight", "CupLeft", "SealGoButton", "CandyTray"}) {
-            Tap(name);
-        }
+        TapEach({"SealGoButton", "CandyTray", "CupRight", "CupLeft", "SealGoButton", "CandyTray"});
     }
     for (int flash = 0; flash < 2; ++flash) {
         flow->OnIrreversibleWrong.Raise(Domain::EvalResult::Wrong("", Domain::WrongReason::WrongNoodle));

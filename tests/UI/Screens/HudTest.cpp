@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Canvas/Image.h"
 #include "Support/Shop.h"
 
 namespace Zarnel2::Testing {
@@ -27,7 +26,7 @@ TEST(Hud, EachComboMilestoneShowsItsPictureAndGoesEvenInAPause) {
         shop.Flow().OnComboMilestone.Raise(combo);
         shop.Wait(0.5s);
         EXPECT_TRUE(shop.IsShown("ComboPopup"));
-        EXPECT_EQ(shop.Find("ComboPopup").Get<Image>()->sprite->name, picture);
+        EXPECT_EQ(shop.SpriteOf("ComboPopup"), picture);
     }
     shop.Wait(1.7s);
     shop.Flow().OnComboMilestone.Raise(7);

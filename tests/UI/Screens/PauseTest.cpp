@@ -43,9 +43,7 @@ TEST(Pause, EachCardOpensOverItAndLeadsBackToIt) {
         EXPECT_FALSE(shop.IsShown(screen));
         EXPECT_EQ(Time::Scale(), 0);
     }
-    for (const char* button : {"SettingsButton", "SettingsScreen/LanguageButton", "LanguageScreen/BackButton"}) {
-        shop.Tap(button);
-    }
+    shop.TapEach({"SettingsButton", "SettingsScreen/LanguageButton", "LanguageScreen/BackButton"});
     shop.PressEscape();
     EXPECT_TRUE(shop.IsShown("SettingsScreen"));
 }
@@ -65,7 +63,7 @@ TEST(Pause, HoweverManyCardsAreOpenTheShopIsDimmedOnce) {
 TEST(Settings, SoundOffIsStoredAndHoldsBeforeTheFirstFrameOfTheNextRun) {
     Shop shop = Shop::AtLevel(12);
     EXPECT_EQ(Audio::ListenerVolume(), 1);
-    for (const char* control : {"PauseButton", "SettingsButton", "SoundToggle"}) shop.Tap(control);
+    shop.TapEach({"PauseButton", "SettingsButton", "SoundToggle"});
     EXPECT_EQ(Audio::ListenerVolume(), 0);
     shop.Wait(0.3s);
     EXPECT_EQ(shop.Find("Knob").position.x, -50);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/TextField.h"
 #include "Support/Shop.h"
 
@@ -15,10 +14,6 @@ const Label& SignName() {
     return *Shop::The<TextField>().textLabel;
 }
 
-std::string SpriteOf(std::string_view path) {
-    return Shop::Find(path).Get<Image>()->sprite->name;
-}
-
 void Type(Shop& shop, const TextInput& input) {
     shop.GetApp().Queue(input);
     shop.Wait(0.1s);
@@ -26,7 +21,7 @@ void Type(Shop& shop, const TextInput& input) {
 
 TEST(Customisation, AChosenLookKeepsTheNameAndComesBackAfterARestart) {
     Shop shop = ShopWith({.currentLevel = 3, .heartsInCurrentLevel = 2, .shopName = "Slurp"});
-    for (const char* button : {"PauseButton", "CustomizeButton", "FloorSlot2", "SignSlot4"}) shop.Tap(button);
+    shop.TapEach({"PauseButton", "CustomizeButton", "FloorSlot2", "SignSlot4"});
     EXPECT_TRUE(shop.IsShown("SignSlot4/Highlight"));
     EXPECT_FALSE(shop.IsShown("SignSlot0/Highlight"));
     shop.Tap("CustomizeScreen/BackButton");
@@ -34,8 +29,8 @@ TEST(Customisation, AChosenLookKeepsTheNameAndComesBackAfterARestart) {
 
     shop.Launch();
     shop.EnterPlay();
-    EXPECT_EQ(SpriteOf("Shop/Floor"), "shop/floor_blossom");
-    EXPECT_EQ(SpriteOf("ShopSign"), "shop/sign_cat");
+    EXPECT_EQ(shop.SpriteOf("Shop/Floor"), "shop/floor_blossom");
+    EXPECT_EQ(shop.SpriteOf("ShopSign"), "shop/sign_cat");
     EXPECT_EQ(SignName().Text(), "Slurp");
     EXPECT_NE(SignName().color, Color::White());
     EXPECT_EQ(shop.Hearts(), 2);
@@ -43,8 +38,8 @@ TEST(Customisation, AChosenLookKeepsTheNameAndComesBackAfterARestart) {
 
 TEST(Customisation, StoredChoicesOutOfRangeShowTheNearestOne) {
     Shop shop = ShopWith({.signStyleIndex = -3, .floorTileIndex = 2147483647});
-    EXPECT_EQ(SpriteOf("ShopSign"), "shop/sign_lacquer");
-    EXPECT_EQ(SpriteOf("Shop/Floor"), "shop/floor_tatami");
+    EXPECT_EQ(shop.SpriteOf("ShopSign"), "shop/sign_lacquer");
+    EXPECT_EQ(shop.SpriteOf("Shop/Floor"), "shop/floor_tatami");
     shop.Tap("PauseButton");
     shop.Tap("CustomizeButton");
     EXPECT_TRUE(shop.IsShown("FloorSlot4/Highlight"));

@@ -65,9 +65,7 @@ TEST(MemoryWall, AnUnlockThatIsCutShortLeavesTheWallTrueToItsState) {
 
     shop.Flow().DebugSetLevel(19);
     shop.Flow().DebugCompleteLevel();
-    for (const char* button : {"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton", "ResumeButton"}) {
-        shop.Tap(button);
-    }
+    shop.TapEach({"PauseButton", "SettingsButton", "EraseButton", "EraseConfirmButton", "ResumeButton"});
     shop.Wait(2s);
     EXPECT_EQ(PicturesOnTheWall(), 0);
 }
