@@ -48,8 +48,23 @@ def place(x, y, *children, scale=1, rotate=0, flip=False, **style):
     return group(*children, transform=transform, **style)
 
 
+def pair(*children):
+    """The children and their mirror image."""
+    return "".join(children) + place(0, 0, *children, flip=True)
+
+
+def flat(*children, **style):
+    """The children without an outline."""
+    return group(*children, stroke="none", **style)
+
+
 def path(d, fill=None, **style):
     return element("path", d=d, fill=fill, **style)
+
+
+def patch(d, colour):
+    """A filled path without an outline."""
+    return path(d, colour, stroke="none")
 
 
 def rect(x, y, width, height, radius=0, fill=None, **style):

@@ -1,11 +1,11 @@
 """The eight regulars. Heads are drawn round their middle, clothes and tails from the neck down."""
 
-import math
 from dataclasses import dataclass
 
 from palette import BLUSH, CREAM, GOLD, INK, RED, WHITE, shade
-from pieces.faces import Features, pair
-from svg import circle, ellipse, group, line, path, place, rect
+from pieces.curves import cord, puff
+from pieces.faces import Features
+from svg import circle, ellipse, group, line, pair, patch, path, place, rect
 
 ROUND_HEAD = "M0-56C46-56 75-30 77 10C78 44 44 57 0 57S-78 44-77 10C-75-30-46-56 0-56Z"
 
@@ -28,24 +28,6 @@ class Character:
     tail: str = ""
     girth: float = 50  # half the width at the hips
     lean: float = 1  # which way, and how far, the head tips
-
-
-def patch(d, colour):
-    return path(d, colour, stroke="none")
-
-
-def cord(d, colour, width):
-    """A thick outlined stroke: a limb, a tail, a noodle."""
-    return line(d, INK, width + 9) + line(d, colour, width)
-
-
-def puff(x, y, radius_x, radius_y, lobes):
-    """The outline of a cloud or a fleece."""
-    points = [(x + radius_x * math.sin(math.tau * i / lobes), y - radius_y * math.cos(math.tau * i / lobes))
-              for i in range(lobes + 1)]
-    arcs = "".join(f"A{math.dist(a, b) * 0.58} {math.dist(a, b) * 0.58} 0 0 1 {b[0]} {b[1]}"
-                   for a, b in zip(points, points[1:]))
-    return f"M{points[0][0]} {points[0][1]}{arcs}Z"
 
 
 def flower(x, y, radius, colour=WHITE):
@@ -163,7 +145,8 @@ PENGUIN = Character(
     head="M0-58C44-58 70-28 72 12C73 44 44 57 0 57S-73 44-72 12C-70-28-44-58 0-58Z",
     features=Features(eye=(29, 3), cheek=(46, 26), mouth_y=20, beak=True),
     markings=patch("M0-12C10-44 60-40 62 14Q62 58 0 58T-62 14C-60-40-10-44 0-12Z", WHITE),
-    trimmings=place(14, -52, path("M-27 0Q-29-32 0-32T27 0Z", "#9a6a48"), path("M-27 0V-10H27V0Z", RED, stroke_width=3.5),
+    trimmings=place(14, -52, path("M-27 0Q-29-32 0-32T27 0Z", "#9a6a48"),
+                    path("M-27 0V-10H27V0Z", RED, stroke_width=3.5),
                     rect(-41, -3, 82, 10, 5, "#9a6a48"), rotate=12),
     outfit=ellipse(0, 48, 38, 56, WHITE, stroke="none"),
     collar=path("M-5 18L-11 54L0 66L11 54L5 18Z", RED, stroke_width=3.5) + line("M-5 38l10-6M-7 51l14-8", GOLD, 3)

@@ -1,4 +1,4 @@
-"""The two-sided cup, 420 x 320 about its centre. `cup()` is the whole thing; the rest are its layers.
+"""The two-sided cup, 420 x 320 about its centre, in the layers that the game puts together.
 
 Whatever lies in the cup is drawn for the left half, about the centre of the mouth, and put in place by `in_half`.
 """
@@ -78,9 +78,3 @@ def lid():
     return place(0, MOUTH_Y, tab, ellipse(0, 1, 207, 89, PAPER), ellipse(0, -3, 205, 85, WHITE, stroke_width=4),
                  ellipse(0, -3, 186, 72, TEAL, stroke_width=4), place(0, -3, crest, *dots),
                  gloss("M-156-26Q-134-48-92-57", 6))
-
-
-def cup(left="", right="", wrapper=None, sealed=False):
-    """`left` and `right` are fillings from `noodles.FILLINGS`; `wrapper` is one of `wrappers.WRAPPERS`."""
-    top = lid() if sealed else in_half("left", left) + in_half("right", right) + rim()
-    return body() + (wrapper or plain_band()) + top

@@ -1,9 +1,9 @@
-"""Curves and small marks that the food and the counter are drawn with."""
+"""Curves and small marks that everything else is drawn with."""
 
-from math import cos, pi, sin
+from math import cos, dist, pi, sin, tau
 
 from palette import INK, WHITE
-from svg import Sprite, line, path, place
+from svg import OUTLINE_WIDTH, Sprite, line, path, place
 
 
 def centred(name, width, height, *body, about=(0, 0)):
@@ -43,9 +43,28 @@ def scalloped(x, y, radius_x, radius_y, lobes, depth):
     return smooth(points, closed=True)
 
 
+def puff(x, y, radius_x, radius_y, lobes):
+    """The outline of a cloud or a fleece."""
+    points = [(x + radius_x * sin(tau * i / lobes), y - radius_y * cos(tau * i / lobes))
+              for i in range(lobes + 1)]
+    arcs = "".join(f"A{dist(a, b) * 0.58} {dist(a, b) * 0.58} 0 0 1 {b[0]} {b[1]}"
+                   for a, b in zip(points, points[1:]))
+    return f"M{points[0][0]} {points[0][1]}{arcs}Z"
+
+
 def strand(d, colour, width, edge=INK, edge_width=3.5):
     """A line with an outline of its own."""
     return line(d, edge, width + 2 * edge_width) + line(d, colour, width)
+
+
+def cord(d, colour, width):
+    """A strand as the cast has them: a limb, a tail, a noodle."""
+    return strand(d, colour, width, edge_width=4.5)
+
+
+def tube(d, colour, width, outline=OUTLINE_WIDTH):
+    """A strand as the furniture and the interface have them."""
+    return strand(d, colour, width, edge_width=outline)
 
 
 def gloss(d, width=4, opacity=0.7):

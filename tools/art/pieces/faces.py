@@ -3,7 +3,7 @@
 from dataclasses import dataclass, replace
 
 from palette import BLUSH, INK, WHITE
-from svg import circle, clipped, ellipse, group, line, path, place
+from svg import circle, clipped, ellipse, group, line, pair, path, place
 
 TEAR = "#9fdcf7"
 MOUTH = "#a83a34"
@@ -43,11 +43,6 @@ ASLEEP = Expression("shut", "round")
 SCORCHED = Expression("squeezed", "laugh", mark="sweat")
 
 
-def pair(*children):
-    """The children and their mirror image."""
-    return "".join(children) + place(0, 0, *children, flip=True)
-
-
 def drop(x, y, scale=1):
     return place(x, y, path("M0-13Q9 0 9 5A9 9 0 0 1-9 5Q-9 0 0-13Z", TEAR, stroke_width=3), scale=scale)
 
@@ -69,7 +64,8 @@ _EYES = {
 
 
 def _open_mouth(outline, tongue_y):
-    return (path(outline, MOUTH, stroke="none") + clipped(path(outline), ellipse(0, tongue_y, 10, 8, BLUSH, stroke="none"))
+    return (path(outline, MOUTH, stroke="none")
+            + clipped(path(outline), ellipse(0, tongue_y, 10, 8, BLUSH, stroke="none"))
             + path(outline, stroke_width=4))
 
 

@@ -3,10 +3,10 @@
 import re
 from dataclasses import dataclass
 
-from palette import GOLD, INK, WHITE, shade, tint
-from pieces.cast import cord
-from pieces.faces import HAPPY, drop, face, gloom, pair
-from svg import OUTLINE_WIDTH, circle, clipped, ellipse, group, line, path, place
+from palette import GOLD, INK, RED, WHITE, shade, tint
+from pieces.curves import cord
+from pieces.faces import HAPPY, drop, face, gloom
+from svg import OUTLINE_WIDTH, circle, clipped, ellipse, group, line, pair, path, place
 
 HEAD_ABOVE_NECK = 50
 SHOULDER = (33, 18)
@@ -46,7 +46,7 @@ def coin():
 
 def receipt():
     return (path("M-20-25H20V25l-6.7-5-6.6 5-6.7-5-6.7 5-6.6-5-6.7 5Z", WHITE, stroke_width=4)
-            + line("M-7-15H7", "#e8553f", 4.5) + line("M-11-4H11M-11 5H4", "#b3a094", 3.5))
+            + line("M-7-15H7", RED, 4.5) + line("M-11-4H11M-11 5H4", "#b3a094", 3.5))
 
 
 def head(character, expression=HAPPY):
@@ -109,6 +109,7 @@ def figure(character, pose=Pose(), expression=HAPPY):
 def silhouette(drawing, colour, margin=0):
     """The drawing's silhouette in one colour, `margin` larger all round."""
     drawing = re.sub(r'(fill|stroke)="#\w+"', rf'\1="{colour}"', drawing)
-    drawing = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * margin}"', drawing)
+    drawing = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * margin}"',
+                     drawing)
     drawing = re.sub(r' opacity="[\d.]+"', "", drawing)
     return group(drawing, stroke=colour, stroke_width=OUTLINE_WIDTH + 2 * margin)

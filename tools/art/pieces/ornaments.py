@@ -2,8 +2,9 @@
 
 import math
 
-from palette import BLUSH, CREAM, GOLD, INK, RED, WHITE, shade
-from svg import OUTLINE_WIDTH, circle, clipped, element, ellipse, group, line, path, place
+from palette import BLUSH, CREAM, GOLD, RED, WHITE, shade
+from pieces.curves import tube
+from svg import circle, clipped, element, ellipse, flat, group, line, path, place
 
 LEAF_GREEN = "#6fb872"
 PINK = "#f7a8c0"
@@ -14,15 +15,6 @@ LAMPLIGHT = "#ffe27a"
 def polar(radius, degrees):
     """The point at `degrees` clockwise from straight up."""
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
-
-
-def flat(*children, **style):
-    return group(*children, stroke="none", **style)
-
-
-def tube(d, colour, width, outline=OUTLINE_WIDTH):
-    """A thick line with an outline of its own."""
-    return line(d, INK, width + 2 * outline) + line(d, colour, width)
 
 
 def shaded(d, colour, *details, depth=7, **style):

@@ -4,9 +4,8 @@ import math
 import random
 
 from palette import BLUSH, CREAM, GOLD, INK, RED, TEAL, WHITE, WOOD, WOOD_DARK, shade, tint
-from pieces.cast import cord, patch, puff
-from pieces.faces import pair
-from svg import circle, clipped, element, ellipse, group, line, path, place, rect
+from pieces.curves import cord, puff
+from svg import circle, clipped, element, ellipse, group, line, pair, patch, path, place, rect
 
 NOODLE = "#ffd968"
 BLUE = "#5fa8e0"
@@ -47,7 +46,8 @@ def love(x, y, scale=1, rotate=0):
 
 
 def cloud(x, y, scale=1, colour=WHITE):
-    return place(x, y, patch("M-80 24A26 26 0 0 1-72-26A44 44 0 0 1 10-44A34 34 0 0 1 66-22A24 24 0 0 1 80 24Z", colour),
+    return place(x, y, patch("M-80 24A26 26 0 0 1-72-26A44 44 0 0 1 10-44A34 34 0 0 1 66-22A24 24 0 0 1 80 24Z",
+                             colour),
                  scale=scale)
 
 
@@ -73,7 +73,8 @@ def cup_front(wrapper=RED, decoration=None):
     band = path("M-80-76Q0-52 80-76V-34Q0-6-80-34Z", wrapper, stroke_width=4)
     wave = line("M-66-50q11-8 22 3t22 4t22 1t22-1t22-4t22-3", CREAM, 5)
     return (path(shape, CREAM, stroke="none")
-            + clipped(path(shape), band, decoration or wave, path("M56-100L40 6H80V-110Z", INK, stroke="none", opacity=0.1))
+            + clipped(path(shape), band, decoration or wave,
+                      path("M56-100L40 6H80V-110Z", INK, stroke="none", opacity=0.1))
             + path(shape) + cord("M-77-104Q0-74 77-104", WHITE, 5))
 
 
@@ -86,10 +87,13 @@ def _noodle_heap():
         return place(x, y, path("M-27 14V0A27 25 0 0 1 27 0V14Z", NOODLE, stroke_width=3.5),
                      line("M-18 12V0A18 16 0 0 1 18 0V12M-9 12V1A9 8 0 0 1 9 1V12", "#d99a2f", 2.5))
 
-    seaweed = place(-44, -124, rect(-15, -24, 30, 48, 4, "#3f7457", stroke_width=3.5), line("M-5-15v20M5-15v20", GREEN, 2.5),
+    seaweed = place(-44, -124, rect(-15, -24, 30, 48, 4, "#3f7457", stroke_width=3.5),
+                    line("M-5-15v20M5-15v20", GREEN, 2.5),
                     rotate=-16)
-    onions = group(*(circle(x, y, 3.5) for x, y in ((-30, -108), (-10, -128), (4, -104))), stroke="#4fa35c", stroke_width=3)
-    return seaweed + coil(-4, -116) + coil(-38, -102) + coil(38, -103) + coil(2, -95) + onions + fish_cake(38, -117, 0.9)
+    onions = group(*(circle(x, y, 3.5) for x, y in ((-30, -108), (-10, -128), (4, -104))), stroke="#4fa35c",
+                   stroke_width=3)
+    return (seaweed + coil(-4, -116) + coil(-38, -102) + coil(38, -103) + coil(2, -95) + onions
+            + fish_cake(38, -117, 0.9))
 
 
 def noodle_cup(x, y, scale=1, wrapper=RED, decoration=None):
@@ -103,7 +107,8 @@ def cup_face():
 
 
 def sealed_cup(x, y, wrapper, scale=1, rotate=0):
-    return place(x, y, path("M-36-52L-28 0H28L36-52Z", CREAM), path("M-34-38L-30-14H30L34-38Z", wrapper, stroke_width=4),
+    return place(x, y, path("M-36-52L-28 0H28L36-52Z", CREAM),
+                 path("M-34-38L-30-14H30L34-38Z", wrapper, stroke_width=4),
                  rect(-41, -60, 82, 11, 5, WHITE, stroke_width=4.5), scale=scale, rotate=rotate)
 
 
@@ -122,7 +127,8 @@ def bunting(left, right, y, sag, flags):
         return place(left + (right - left) * along, y + 4 * sag * along * (1 - along),
                      path("M-21 0H21L0 42Z", PARTY[i % len(PARTY)], stroke_width=4), rotate=slope)
 
-    return line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", width=4) + "".join(map(flag, range(flags)))
+    return (line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", width=4)
+            + "".join(map(flag, range(flags))))
 
 
 def table(y, width):

@@ -1,7 +1,8 @@
 """The shop from the street, with all its regulars, 1080 x 980. The street begins at y 790."""
 
 from palette import CREAM, GOLD, INK, RED, WALL, WOOD, WOOD_DARK, shade, tint
-from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, cord
+from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP
+from pieces.curves import cord
 from pieces.faces import AMAZED, CONTENT, HAPPY, LAUGHING, SLURPING
 from pieces.figure import AT_CHEST, CHEERING, IN_LAP, OFFERING, ON_HIP, WAVING, Pose, coin, figure
 from pieces.props import (BLUE, GREEN, NOODLE, PARTY, PINK, chopsticks, cup_face, lantern, noodle_cup, potted_plant,
@@ -26,7 +27,8 @@ def _inside():
     shelf = (rect(200, 484, 680, 12, 4, WOOD_DARK, stroke_width=4)
              + "".join(sealed_cup(240 + 60 * i, 482, PARTY[i % len(PARTY)], 0.58) for i in range(11)))
     slurp = "".join(cord(f"M{540 + side * 3} 578q{side * 4 - 6} 26 {side * 6} 46", NOODLE, 5) for side in (-1, 1))
-    return (rect(190, 360, 700, 320, fill="#ffe9a8") + shelf + rect(193, 360, 694, 320, fill="#ffe9a8", stroke="none", opacity=0.5)
+    return (rect(190, 360, 700, 320, fill="#ffe9a8") + shelf
+            + rect(193, 360, 694, 320, fill="#ffe9a8", stroke="none", opacity=0.5)
             + place(318, 712, figure(KOALA, Pose(AT_CHEST, AT_CHEST, tilt=-5), CONTENT))
             + place(540, 712, figure(BEAR, Pose(CHEERING, AT_CHEST), SLURPING), scale=1.05)
             + place(762, 712, figure(SHEEP, Pose(AT_CHEST, AT_CHEST, tilt=6), AMAZED))
@@ -44,7 +46,8 @@ def _building():
 def _sparrow(x, y, flip=False):
     return place(x, y, line("M-5 0v-8M5 0v-8", width=3), path("M17-34l12 5l-12 5Z", GOLD, stroke_width=3),
                  path("M-34-36L-17-29C-16-50 20-50 20-26C20-2-26 0-34-36Z", CREAM, stroke_width=4),
-                 path("M-16-26Q-4-32 2-24Q-6-10-16-26Z", WOOD_DARK, stroke_width=3), circle(9, -32, 2.8, INK, stroke="none"),
+                 path("M-16-26Q-4-32 2-24Q-6-10-16-26Z", WOOD_DARK, stroke_width=3),
+                 circle(9, -32, 2.8, INK, stroke="none"),
                  flip=flip)
 
 

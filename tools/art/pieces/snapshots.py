@@ -3,12 +3,13 @@
 from dataclasses import replace
 
 from palette import CREAM, GOLD, INK, RED, TEAL, WHITE, WOOD, WOOD_DARK
-from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, cord, flower, patch, puff
+from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, flower
+from pieces.curves import cord, puff
 from pieces.faces import AMAZED, ASLEEP, CONTENT, LAUGHING, SCORCHED, SLURPING, drop
 from pieces.figure import AT_CHEST, CHEERING, IN_LAP, OFFERING, ON_HIP, REACHING, WAVING, Pose, figure, head
 from pieces.props import (BLUE, GREEN, NOODLE, PINK, backdrop, bunting, chopsticks, cloud, cup_back, cup_face,
                           cup_front, fish_cake, love, noodle_cup, scatter, sealed_cup, sparkle, steam, sunburst, table)
-from svg import circle, clipped, ellipse, ground_shadow, group, line, path, place, rect
+from svg import circle, clipped, ellipse, ground_shadow, group, line, patch, path, place, rect
 
 WIDTH, HEIGHT = 500, 460
 
@@ -35,7 +36,8 @@ def rainy_day():
     return (_wash("#7fb0dc", "#b9dcf0") + cloud(50, 70, 1.1, "#a5c8e8") + cloud(460, 50, 1, "#a5c8e8")
             + rect(-10, 372, 520, 100, fill="#7c9cc0")
             + scatter([line("M0 0l-6 20", WHITE, 4.5, opacity=0.8)], 8, 6, WIDTH, 400, turn=0)
-            + ellipse(250, 424, 215, 26, "#c6e6f7", stroke="none") + line("M52 422q20 10 50 10M400 432q30-2 46-12", WHITE, 4)
+            + ellipse(250, 424, 215, 26, "#c6e6f7", stroke="none")
+            + line("M52 422q20 10 50 10M400 432q30-2 46-12", WHITE, 4)
             + place(262, 126, umbrella, rotate=3)
             + place(150, 424, figure(FROG, Pose(WAVING, REACHING, "stepping", tilt=4), LAUGHING), scale=1.15)
             + place(360, 426, figure(RABBIT, Pose(AT_CHEST, AT_CHEST, tilt=-6, holding=sealed_cup(0, 62, PINK, 0.8))),
@@ -54,36 +56,42 @@ def too_spicy():
             + place(168, 446, figure(flushed, Pose(CHEERING, ON_HIP, tilt=-9), SCORCHED), scale=1.5)
             + place(170, 252, flame, scale=1.3, rotate=3) + table(384, WIDTH)
             + ground_shadow(330, 447, 64, 10) + noodle_cup(330, 450, 0.62, "#9b3a6e")
-            + place(442, 418, chilli, rotate=50) + place(110, 418, chilli, rotate=-70) + place(190, 428, chilli, rotate=80)
-            + path(puff(330, 62, 26, 16, 7), WHITE, stroke_width=4) + path(puff(404, 48, 16, 11, 6), WHITE, stroke_width=4)
+            + place(442, 418, chilli, rotate=50) + place(110, 418, chilli, rotate=-70)
+            + place(190, 428, chilli, rotate=80)
+            + path(puff(330, 62, 26, 16, 7), WHITE, stroke_width=4)
+            + path(puff(404, 48, 16, 11, 6), WHITE, stroke_width=4)
             + drop(26, 84, 1.4) + drop(280, 128, 1.2))
 
 
 def blossom_picnic():
     petal = patch("M0-9Q10 0 0 9Q-8 0 0-9Z", "#f78fb0")
-    blanket = path("M60 350H440L510 446H-10Z")
-    checks = line("M120 350L72 446M206 350L190 446M294 350L310 446M380 350L428 446M0 374H500M0 418H500", RED, 22, opacity=0.35)
+    blanket = "M60 350H440L510 446H-10Z"
+    checks = line("M120 350L72 446M206 350L190 446M294 350L310 446M380 350L428 446M0 374H500M0 418H500", RED, 22,
+                  opacity=0.35)
     crowns = "".join(path(puff(x, y, 120, 62, 11), colour) for x, y, colour in (
         (250, 10, "#f9a8c2"), (50, 40, "#ffc2d4"), (450, 50, "#ffc2d4")))
     return (_wash("#ffd9e4", "#fff0ee") + path("M-10 300Q130 250 280 290T510 280V470H-10Z", "#a9d98c")
             + path("M430 320Q446 200 410 110L380 70L396 60L440 104L460 60H490Q470 200 496 322Z", "#a8734f") + crowns
             + "".join(flower(x, y, 15) for x, y in ((40, 60), (116, 36), (240, 36), (390, 50), (462, 76), (300, 20)))
-            + scatter([petal], 7, 5, WIDTH, 340) + path("M60 350H440L510 446H-10Z", WHITE) + clipped(blanket, checks)
+            + scatter([petal], 7, 5, WIDTH, 340) + path(blanket, WHITE) + clipped(path(blanket), checks)
             + place(142, 404, figure(RABBIT, Pose(CHEERING, IN_LAP, "sitting", tilt=6), LAUGHING), scale=1.22)
-            + place(362, 404, figure(SHEEP, Pose(IN_LAP, IN_LAP, "sitting", -7, noodle_cup(0, 76, 0.4, GREEN)), CONTENT),
+            + place(362, 404,
+                    figure(SHEEP, Pose(IN_LAP, IN_LAP, "sitting", -7, noodle_cup(0, 76, 0.4, GREEN)), CONTENT),
                     scale=1.15)
             + noodle_cup(254, 440, 0.52, PINK) + steam(254, 352, 0.6))
 
 
 def knitting():
     scarf = "M-30 30H30C36 80 50 104 110 96C150 92 160 100 166 124C120 128 110 140 70 136C-10 130-28 90-30 30Z"
-    stitches = line("".join(f"M{x} {y}l5 6l5-6" for x in range(-32, 170, 13) for y in range(36, 140, 13)), "#d99a2f", 2.5)
+    stitches = line("".join(f"M{x} {y}l5 6l5-6" for x in range(-32, 170, 13) for y in range(36, 140, 13)), "#d99a2f",
+                    2.5)
     work = (path(scarf, NOODLE, stroke="none") + clipped(path(scarf), stitches) + path(scarf, stroke_width=4)
             + cord("M52 48L-46 18", RED, 3) + cord("M-52 48L46 18", RED, 3))
     chair = (rect(-112, -220, 224, 220, 70, "#f28b78") + rect(-112, -30, 224, 52, 18, "#f7a898")
              + rect(-136, -86, 46, 110, 22, "#ea7864") + rect(90, -86, 46, 110, 22, "#ea7864"))
     grip = ((58, 46), (40, 42))
-    return (_wash("#a5dfcb", "#c9efdd") + line("".join(f"M{x} 0V380" for x in range(20, WIDTH, 58)), WHITE, 20, opacity=0.25)
+    return (_wash("#a5dfcb", "#c9efdd")
+            + line("".join(f"M{x} 0V380" for x in range(20, WIDTH, 58)), WHITE, 20, opacity=0.25)
             + rect(-10, 372, 520, 100, fill=WOOD) + ellipse(270, 424, 210, 28, "#b79ad8", stroke_width=4)
             + rect(28, 40, 78, 90, 8, WOOD_DARK) + rect(39, 51, 56, 68, 3, CREAM, stroke_width=3) + love(67, 86, 1.2)
             + place(280, 376, chair, scale=1.12)
@@ -103,7 +111,8 @@ def closing_time():
             + ground_shadow(264, 434, 140, 16)
             + place(264, 436, cup_back("#c9b394"), place(0, -138, head(CAT, ASLEEP), scale=0.84, rotate=-8),
                     cup_front(TEAL), paws, tail, scale=1.65)
-            + place(412, 130, zed) + place(446, 88, zed, scale=1.3, rotate=12) + place(408, 46, zed, scale=0.8, rotate=-10)
+            + place(412, 130, zed) + place(446, 88, zed, scale=1.3, rotate=12)
+            + place(408, 46, zed, scale=0.8, rotate=-10)
             + fish_cake(62, 420, 1.1))
 
 
@@ -120,7 +129,8 @@ def snow_delivery():
     sledge = (line("M-50 10V34M130 10V34", INK, 10) + cord("M-96 36H180Q216 34 208 2", RED, 8)
               + rect(-88, -8, 270, 20, 9, WOOD))
     return (_wash("#9fe0ee", "#e4f7fb") + fir(56, 260, 0.9) + fir(462, 350, 0.8)
-            + path("M-10 270Q200 300 510 372V470H-10Z", WHITE) + line("M10 340l56 12M20 400l110 22M150 446l70 8", "#bfe3f2", 7)
+            + path("M-10 270Q200 300 510 372V470H-10Z", WHITE)
+            + line("M10 340l56 12M20 400l110 22M150 446l70 8", "#bfe3f2", 7)
             + scatter([circle(0, 0, 6, WHITE, stroke="none")], 7, 5, WIDTH, 330)
             + place(190, 358, sledge, tower, rider, scale=1.15, rotate=9)
             + path(puff(62, 378, 24, 14, 7), WHITE, stroke="#9fcfe4", stroke_width=4))
@@ -129,7 +139,8 @@ def snow_delivery():
 def masterpiece():
     easel = (cord("M0-150L-70 170M0-150L70 170", WOOD_DARK, 8) + rect(-92, -126, 184, 204, 8, WHITE)
              + circle(0, -24, 76, "#ffe6a0", stroke="none") + noodle_cup(0, 52, 0.82, RED, cup_face())
-             + line("M-22-76c-10-10 10-18 0-30M8-78c-10-10 10-18 0-30", WOOD_DARK, 5) + rect(-104, 76, 208, 15, 6, WOOD))
+             + line("M-22-76c-10-10 10-18 0-30M8-78c-10-10 10-18 0-30", WOOD_DARK, 5)
+             + rect(-104, 76, 208, 15, 6, WOOD))
     paints = (path("M-44 0C-44-34 44-34 44-4C44 10 24 2 20 14C10 30-44 26-44 0Z", WOOD, stroke_width=4)
               + group(*(circle(x, y, 6.5, colour) for x, y, colour in (
                   (-26, -6, RED), (-8, -14, GOLD), (12, -13, BLUE), (28, -7, GREEN))), stroke="none"))

@@ -44,5 +44,6 @@ def sprites():
     yield Sprite("bubbles/patience_track", 292, 24,
                  rect(1.5, 1.5, 289, 21, 10.5, "#eadcc8", stroke_width=3), (12, 11, 12, 11))
     yield Sprite("bubbles/patience_fill", 286, 18,
-                 rect(0, 0, 286, 18, 9, shade(WHITE, 0.14), stroke="none") + rect(2, 0, 282, 12, 6, WHITE, stroke="none"),
+                 rect(0, 0, 286, 18, 9, shade(WHITE, 0.14), stroke="none")
+                 + rect(2, 0, 282, 12, 6, WHITE, stroke="none"),
                  (9, 8, 9, 8))

@@ -1,9 +1,9 @@
 """The combo pictures: a number on a rosette, with more of a party round it at every step."""
 
 from palette import CREAM, GOLD, INK, ORANGE, RED, TEAL, WHITE, shade, tint
-from pieces.ornaments import (LEAF_GREEN, PINK, SKY, flat, halo, heart, leaf, noodle_bowl, polar, sparkle, spiked, star,
-                              tube)
-from svg import Sprite, circle, line, path, place, rect
+from pieces.curves import tube
+from pieces.ornaments import LEAF_GREEN, PINK, SKY, halo, heart, leaf, noodle_bowl, polar, sparkle, spiked, star
+from svg import Sprite, circle, flat, line, pair, path, place, rect
 
 WIDTH, HEIGHT = 480, 360
 PARTY_COLOURS = (RED, GOLD, TEAL, PINK, SKY, ORANGE)
@@ -52,17 +52,13 @@ def confetti(count):
     return "".join(pieces)
 
 
-def both_sides(drawing):
-    return drawing + place(0, 0, drawing, flip=True)
-
-
 def laurel():
-    return both_sides("".join(place(*polar(158, angle), leaf(66, 27, tint(LEAF_GREEN, 0.25 * (index % 2))), rotate=angle - 48)
+    return pair("".join(place(*polar(158, angle), leaf(66, 27, tint(LEAF_GREEN, 0.25 * (index % 2))), rotate=angle - 48)
                               for index, angle in enumerate(range(70, 160, 14))))
 
 
 def ribbon_tails(colour):
-    return both_sides(place(42, 100, path("M-30 0V112L0 92L30 112V0Z", shade(colour, 0.12)), rotate=-22))
+    return pair(place(42, 100, path("M-30 0V112L0 92L30 112V0Z", shade(colour, 0.12)), rotate=-22))
 
 
 def crown():
@@ -77,9 +73,9 @@ def picture(step, text, colour):
                     for index in range(step + 1))
     in_front = ((0, place(0, 8 - radius, noodle_bowl(), scale=1.15, rotate=-6)),
                 (4, place(-20, -186, crown(), scale=0.72, rotate=-16)),
-                (0, both_sides(place(radius - 6, -radius + 30, sparkle(26, WHITE, stroke_width=4)))),
-                (2, both_sides(place(radius + 66, -34, heart(), scale=0.7, rotate=16))),
-                (4, both_sides(place(248, 128, star(), scale=0.85, rotate=14))))
+                (0, pair(place(radius - 6, -radius + 30, sparkle(26, WHITE, stroke_width=4)))),
+                (2, pair(place(radius + 66, -34, heart(), scale=0.7, rotate=16))),
+                (4, pair(place(248, 128, star(), scale=0.85, rotate=14))))
 
     def reached(layers):
         return "".join(drawing for first_step, drawing in layers if step >= first_step)

@@ -2,8 +2,8 @@
 
 from palette import BLUSH, CREAM, GOLD, INK, ORANGE, RED, TEAL, WHITE, WOOD, WOOD_DARK, mix, shade, tint
 from pieces.curves import centred, gloss, heart_mark, strand
-from pieces.ornaments import flat, sparkle
-from svg import Sprite, circle, clipped, ellipse, ground_shadow, group, line, path, place, rect
+from pieces.ornaments import sparkle
+from svg import Sprite, circle, clipped, ellipse, flat, ground_shadow, group, line, path, place, rect
 
 STEEL = "#c9d3da"
 TILE_WIDTH = 540

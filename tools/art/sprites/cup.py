@@ -6,8 +6,8 @@ from palette import GOLD, INK, WHITE
 from pieces import cup
 from pieces.cup import HALF_X, MOUTH_Y, SIDES, SLEEVE_Y, in_half
 from pieces.curves import centred, smooth, steps, strand
-from pieces.ornaments import flat, sparkle
-from svg import circle, ellipse, ground_shadow, line, path, place
+from pieces.ornaments import sparkle
+from svg import circle, ellipse, flat, ground_shadow, line, path, place
 
 STEAM_FRAMES = 12
 

@@ -1,15 +1,17 @@
 """The small pictures on the menu buttons, each drawn about its centre."""
 
-from palette import CREAM, GOLD, INK, RED, TEAL, WOOD
-from pieces.ornaments import LEAF_GREEN, PINK, SKY, flat, polar, tube
-from svg import Sprite, circle, ellipse, line, path, place, rect
+from palette import CREAM, GOLD, INK, RED, WOOD
+from pieces.curves import tube
+from pieces.ornaments import LEAF_GREEN, PINK, SKY, polar
+from svg import Sprite, circle, ellipse, flat, line, path, place, rect
 
 SIZE = 80
 
 
 def restart():
     arc, head = "M22 9A24 24 0 1 1 13 -19", "M29 -6L4 -9L24 -30Z"
-    return line(arc, INK, 19) + path(head, INK, stroke_width=10) + line(arc, CREAM, 9) + path(head, CREAM, stroke="none")
+    return (line(arc, INK, 19) + path(head, INK, stroke_width=10) + line(arc, CREAM, 9)
+            + path(head, CREAM, stroke="none"))
 
 
 def settings():
@@ -56,8 +58,6 @@ def drawings():
         "back": path("M-32 0L-3 -27V-11H30V11H-3V27Z", CREAM),
         "sound": sound(),
         "erase": erase(),
-        "dropdown": path("M-18 -13H18Q26 -13 21 -6L5 15Q0 20 -5 15L-21 -6Q-26 -13 -18 -13Z", TEAL),
-        "tick": tube("M-24 2L-8 19L24 -19", LEAF_GREEN, 11),
     }
 
 

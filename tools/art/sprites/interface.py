@@ -1,8 +1,8 @@
 """Cards, buttons, switches and the tutorial's pointers."""
 
 from palette import CREAM, GOLD, INK, ORANGE, TEAL, WHITE, WOOD, shade, tint
-from pieces.ornaments import LEAF_GREEN, flat, heart, place_corners, rounded_box, shaded, star
-from svg import Sprite, circle, clipped, line, path, place, rect
+from pieces.ornaments import LEAF_GREEN, heart, place_corners, rounded_box, shaded, star
+from svg import Sprite, circle, clipped, flat, line, path, place, rect
 
 CORAL = "#ff9585"
 STITCH = "#ecd2ac"
@@ -74,8 +74,10 @@ def hand():
 
 
 def ring():
-    body = "".join(circle(150, 150, 140, stroke=colour, stroke_width=width) for colour, width in ((INK, 16), (GOLD, 10)))
-    return Sprite("ui/ring", 300, 300, body + circle(150, 150, 140, stroke=WHITE, stroke_width=4, stroke_dasharray="14 22.65"))
+    body = "".join(circle(150, 150, 140, stroke=colour, stroke_width=width)
+                   for colour, width in ((INK, 16), (GOLD, 10)))
+    return Sprite("ui/ring", 300, 300, body
+                  + circle(150, 150, 140, stroke=WHITE, stroke_width=4, stroke_dasharray="14 22.65"))
 
 
 def sprites():

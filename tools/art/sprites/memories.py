@@ -2,11 +2,10 @@
 
 from palette import CREAM, GOLD, INK, WHITE, tint
 from pieces import snapshots
-from pieces.faces import pair
 from pieces.figure import head, silhouette
-from pieces.ornaments import flat, halo
+from pieces.ornaments import halo
 from pieces.props import PARTY, love
-from svg import Sprite, circle, clipped, ellipse, line, path, place, rect
+from svg import Sprite, circle, clipped, ellipse, flat, line, pair, path, place, rect
 
 SHADOW = "#a67c55"
 
@@ -15,7 +14,8 @@ def _picture(index, scene):
     window = rect(0, 0, snapshots.WIDTH, snapshots.HEIGHT, 12)
     tally = (love(275 + (i - index / 2) * 40, 516, 0.85) for i in range(index + 1))
     tape = place(275, 22, rect(-62, -17, 124, 34, 4, PARTY[(index + 2) % len(PARTY)], stroke_width=4),
-                 line("M-44 9l12-18M-18 9l12-18M8 9l12-18M34 9l12-18", WHITE, 5, opacity=0.6), rotate=3 if index % 2 else -3)
+                 line("M-44 9l12-18M-18 9l12-18M8 9l12-18M34 9l12-18", WHITE, 5, opacity=0.6),
+                 rotate=3 if index % 2 else -3)
     return Sprite(f"memory/picture_{index}", 550, 550, rect(7, 7, 536, 536, 22, CREAM, stroke_width=9)
                   + place(30, 31, clipped(window, scene()), window, scale=0.98) + "".join(tally) + tape)
 

@@ -1,8 +1,8 @@
 """Everything that tiles: the wall, its curtain and wainscot, and the floors."""
 
 from palette import CREAM, INK, WALL, WOOD, WOOD_DARK, shade, tint
-from pieces.ornaments import blossom, flat, sparkle
-from svg import Sprite, circle, line, path, place, rect
+from pieces.ornaments import blossom, sparkle
+from svg import Sprite, circle, flat, line, path, place, rect
 
 TILE = 240
 HALF = TILE // 2
@@ -15,7 +15,8 @@ def wall():
 
 
 def wainscot():
-    body = (flat(rect(0, 0, 120, 96, 0, WOOD_DARK), rect(0, 0, 120, 18, 0, WOOD), rect(0, 18, 120, 8, 0, shade(WOOD_DARK)),
+    body = (flat(rect(0, 0, 120, 96, 0, WOOD_DARK), rect(0, 0, 120, 18, 0, WOOD),
+                 rect(0, 18, 120, 8, 0, shade(WOOD_DARK)),
                  rect(0, 78, 120, 18, 0, shade(WOOD_DARK, 0.22)))
             + rect(12, 34, 96, 35, 7, tint(WOOD_DARK, 0.12), stroke=shade(WOOD_DARK, 0.2), stroke_width=3)
             + line("M0 2.5H120M0 93.5H120") + line("M0 18H120", INK, 3))

@@ -3,13 +3,14 @@
 from dataclasses import replace
 
 from palette import CREAM, GOLD, INK, RED, TEAL, shade, tint
-from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP, patch, puff
+from pieces.cast import BEAR, CAT, FOX, FROG, KOALA, PENGUIN, RABBIT, SHEEP
+from pieces.curves import puff
 from pieces.faces import AMAZED, CONTENT, HAPPY, LAUGHING
 from pieces.figure import AT_CHEST, CHEERING, HANGING, WAVING, Pose, figure, silhouette
 from pieces.props import (NOODLE, PARTY, PINK, backdrop, chopsticks, cloud, cup_face, fish_cake, love, noodle_cup,
                           scatter, steam, sunburst)
 from pieces.shopfront import shopfront
-from svg import Sprite, circle, clipped, ground_shadow, group, line, path, place, rect
+from svg import Sprite, circle, clipped, ground_shadow, group, line, patch, path, place, rect
 
 # Each letter's strokes, and how far it hops off the line.
 LETTERS = (("M78 92H204L80 262H206", 0),
@@ -67,7 +68,8 @@ def _loading():
 
 
 def _firework(x, y, radius, colour):
-    spark = line(f"M{radius * 0.35} 0H{radius * 0.75}", colour, 5) + circle(radius, 0, 4, tint(colour, 0.6), stroke="none")
+    spark = (line(f"M{radius * 0.35} 0H{radius * 0.75}", colour, 5)
+             + circle(radius, 0, 4, tint(colour, 0.6), stroke="none"))
     return "".join(place(x, y, spark, rotate=turn) for turn in range(0, 360, 30))
 
 
@@ -94,7 +96,8 @@ def _finished():
 def _icon():
     hug = ((72, 34), (60, 62))
     paws = "".join(circle(x, 398, 23, BEAR.fur, stroke_width=8) for x in (151, 361))
-    return Sprite("title/icon", 512, 512, rect(0, 0, 512, 512, fill=TEAL, stroke="none") + sunburst(256, 256, tint(TEAL))
+    return Sprite("title/icon", 512, 512, rect(0, 0, 512, 512, fill=TEAL, stroke="none")
+                  + sunburst(256, 256, tint(TEAL))
                   + place(256, 486, figure(replace(BEAR, tail=""), Pose(hug, hug)), scale=1.75)
                   + noodle_cup(256, 498, 1.36) + paws)
 

@@ -1,8 +1,9 @@
 """What hangs on the shop's wall."""
 
 from palette import CREAM, GOLD, INK, RED, TEAL, WOOD, WOOD_DARK, shade, tint
-from pieces.ornaments import LAMPLIGHT, LEAF_GREEN, PINK, SKY, flat, halo, heart, place_corners, shaded, tube
-from svg import Sprite, circle, ellipse, line, path, place, rect
+from pieces.curves import tube
+from pieces.ornaments import LAMPLIGHT, LEAF_GREEN, PINK, SKY, halo, heart, place_corners, shaded
+from svg import Sprite, circle, ellipse, flat, line, path, place, rect
 
 
 def memory_board():
@@ -27,7 +28,8 @@ def memory_bulbs():
 def lantern():
     paper = "M-16 -42C-40 -34 -40 34 -16 42H16C40 34 40 -34 16 -42Z"
     ribs = line("".join(f"M-36 {y}Q0 {y + 7} 36 {y}" for y in range(-30, 31, 14)), shade(RED, 0.25), 2, opacity=0.6)
-    emblem = circle(0, 0, 15, CREAM, stroke="none") + line("M0 0a2.5 2.5 0 0 1 5 0a5 5 0 0 1 -10 0a8 8 0 0 1 14 -5", RED, 3)
+    emblem = (circle(0, 0, 15, CREAM, stroke="none")
+              + line("M0 0a2.5 2.5 0 0 1 5 0a5 5 0 0 1 -10 0a8 8 0 0 1 14 -5", RED, 3))
     body = (line("M0 -200V-46M0 46V62", width=4) + path("M-4 62L-8 86H8L4 62Z", GOLD, stroke_width=3)
             + shaded(paper, RED, halo(38, strength=0.6), ribs, emblem, depth=4)
             + rect(-17, -50, 34, 10, 3, GOLD, stroke_width=4) + rect(-17, 40, 34, 10, 3, GOLD, stroke_width=4))
