@@ -25,8 +25,9 @@ Rig::Rig(const Options& options, Logbook& book)
       _preferenceFile(FileIn<Desktop::PreferenceFile>(options.dataFolder)),
       _analyticsFile(FileIn<Desktop::AnalyticsFile>(options.dataFolder)),
       _storage(_preferenceFile ? static_cast<PreferenceStorage&>(*_preferenceFile) : shop.storage) {
-    if (!options.locale.empty() && !Localization::FindLocale(options.locale))
+    if (!options.locale.empty() && !Localization::FindLocale(options.locale)) {
         throw Fault("there is no locale \"{}\"", options.locale);
+    }
     shop.Quit();
     shop.options = {.seed = options.seed, .deviceLanguage = options.locale};
     shop.preferenceStorage = &_storage;

@@ -18,8 +18,9 @@ void Collect(const Node& node, const Node* target, TouchTargets& targets) {
     if (!node.IsActiveSelf() || node.alpha == 0) return;
     if (AnswersTouches(node)) target = &node;
     const Graphic* graphic = node.GetGraphic();
-    if (target && graphic && graphic->hitTarget && graphic->IsLive())
+    if (target && graphic && graphic->hitTarget && graphic->IsLive()) {
         targets.emplace(NameOf(*target), node.WorldRect());
+    }
     for (const auto& child : node.Children()) Collect(*child, target, targets);
 }
 

@@ -9,8 +9,9 @@ template <class T>
 [[gnu::always_inline]] inline void Prefetch(const T* object) {
     constexpr std::size_t CacheLine = 64;
     if (!object) return;
-    for (std::size_t at = 0; at < sizeof(T); at += CacheLine)
+    for (std::size_t at = 0; at < sizeof(T); at += CacheLine) {
         __builtin_prefetch(reinterpret_cast<const char*>(object) + at);
+    }
 }
 
 }  // namespace
