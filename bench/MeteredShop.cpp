@@ -68,7 +68,7 @@ void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
 
 void MeteredShop::Render(const DrawList& drawn, Frame& frame) {
     const Reading before = Reading::Now();
-    frame.painting = _renderer.Draw(drawn).painting;
+    frame.painting = _renderer.Draw(drawn);
     const Reading whole = Reading::Now() - before;
     frame.render = whole - _gpu.lastDraw;
     frame.drawCalls = whole.drawCalls;

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) try {
     using namespace Zarnel2;
     Desktop::DesktopHost host(std::get<Desktop::Options>(Desktop::ParseOptions(argc, argv)), Game::ShippedScene({}));
-    while (!host.ShowFrame().painting.IsSharp()) continue;
+    while (!host.ShowFrame().IsSharp()) continue;
     Bench::ReportShown();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -79,7 +79,7 @@ protected:
     }
     PaintFigures Draw(int frames = 1) {
         while (--frames > 0) renderer.Draw(list);
-        return renderer.Draw(list).painting;
+        return renderer.Draw(list);
     }
     static void Scale(DrawItem& item, float scale) {
         item.transform = Transform::From(item.transform.origin, scale, 0);

@@ -21,7 +21,7 @@ void Studio::Photograph(const Testing::HeadlessHost& game, const std::string& na
     GlesGpu gpu;
     Renderer renderer(_rasteriser, gpu);
     renderer.Draw(game.Drawn());  // only from the second time on does it know that all is at rest, and snap it
-    while (!renderer.Draw(game.Drawn()).painting.IsSharp()) continue;
+    while (!renderer.Draw(game.Drawn()).IsSharp()) continue;
 
     const Bitmap screen = GlesGpu::ReadScreen(Size);
     const std::filesystem::path file = _folder / (name + ".png");

@@ -2,13 +2,13 @@
 
 namespace Zarnel2::inline Engine {
 
-FrameFigures Renderer::Draw(const DrawList& list) {
+PaintFigures Renderer::Draw(const DrawList& list) {
     FitTextureTo(list.viewport);
     const std::span<const Shape> shapes = _projector.Project(list);
     const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit());
     Batch(shapes);
     _gpu.Draw(list.viewport.pixels, _batcher.Triangles());
-    return {.drawCalls = 1, .triangles = static_cast<int>(_batcher.Triangles().size() / 3), .painting = painting};
+    return painting;
 }
 
 void Renderer::Batch(std::span<const Shape> shapes) {
@@ -26,7 +26,8 @@ void Renderer::Batch(std::span<const Shape> shapes) {
 
 // 16 MB serves a window on a desktop, and 64 MB a phone or a tablet.
 void Renderer::FitTextureTo(const Viewport& viewport) {
-    const int side = std::min(viewport.PixelsPerUnit() <= 0.6f ? 2048 : 4096, _gpu.LargestTextureSide());
+    const bool isSmallScreen = viewport.PixelsPerUnit() <= 0.6f;
+    const int side = std::min(isSmallScreen ? 2048 : 4096, _gpu.LargestTextureSide());
     if (side == _textureSide) return;
     _textureSide = side;
     _painter.emplace(_rasteriser, _gpu, side, _now);

@@ -11,18 +11,12 @@
 
 namespace Zarnel2::inline Engine {
 
-struct FrameFigures {
-    int drawCalls = 0;
-    int triangles = 0;
-    PaintFigures painting;
-};
-
 class Renderer {
 public:
     Renderer(Rasteriser& rasteriser, Gpu& gpu, Painter::Timer now = SteadyTime)
         : _rasteriser(rasteriser), _gpu(gpu), _now(now) {}
 
-    FrameFigures Draw(const DrawList& list);
+    PaintFigures Draw(const DrawList& list);
 
 private:
     static Milliseconds SteadyTime() { return std::chrono::steady_clock::now().time_since_epoch(); }

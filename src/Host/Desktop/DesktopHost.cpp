@@ -60,9 +60,9 @@ void DesktopHost::Run() {
     _app.Quit();
 }
 
-FrameFigures DesktopHost::ShowFrame() {
+PaintFigures DesktopHost::ShowFrame() {
     if (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON_LMASK) _app.Queue(PresenceInput{});
-    const FrameFigures figures = _renderer->Draw(_app.Frame(_clock.BeginFrame()));
+    const PaintFigures figures = _renderer->Draw(_app.Frame(_clock.BeginFrame()));
     _window.Present();
     return figures;
 }

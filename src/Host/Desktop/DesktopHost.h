@@ -24,7 +24,7 @@ public:
     /// Until the window is closed or the process is told to end.
     void Run();
     /// Runs, draws and presents one frame.
-    FrameFigures ShowFrame();
+    PaintFigures ShowFrame();
 
 private:
     void Handle(const SDL_Event& event);

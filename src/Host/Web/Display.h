@@ -15,7 +15,7 @@ public:
 
     /// False when the frame was held back.
     bool Show(const DrawList& list) {
-        const PaintFigures painting = _renderer.Draw(list).painting;
+        const PaintFigures painting = _renderer.Draw(list);
         const bool isWhole = !painting.isCut || painting.missing == 0;
         _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;
         if (!isWhole && _framesUnfinished <= MostFramesHeldBack) return false;
