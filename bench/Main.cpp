@@ -1,7 +1,6 @@
 // Measures how fast and how frugal the game is, prints each figure beside its target, and fails when one is missed.
 #include <benchmark/benchmark.h>
 
-#include "Domain/MemoryWallState.h"
 #include "FrameTargets.h"
 #include "Launch.h"
 #include "MeteredShop.h"
@@ -20,9 +19,7 @@ constexpr int LateLevel = 100;
 constexpr double MostTimesBare = 2, MostMegabytesAboveBare = 80;
 
 void StoreLateLevel(Shop& shop) {
-    shop.StoreRecord({.currentLevel = LateLevel});
-    shop.StoreTutorialsAsSeen();
-    shop.storage.stored[std::string(Domain::MemoryWallState::KeyHighestLevel)] = LateLevel - 1;
+    shop.StoreHistory({.currentLevel = LateLevel});
 }
 
 /// As someone in a hurry does, who leaves little time to paint ahead. Gives the frame in which the shop appears.

@@ -1,5 +1,6 @@
 #include "Support/Shop.h"
 
+#include "Domain/MemoryWallState.h"
 #include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Save/GameSaveService.h"
 #include "Runtime/Save/SaveJson.h"
@@ -45,6 +46,12 @@ void Shop::StoreTutorialsAsSeen() {
     for (const char* substep : {"two_sides", "noodle", "season", "serve", "flex"}) {
         storage.stored[fmt::format("zarn_tutorial_l1_{}", substep)] = 1;
     }
+}
+
+void Shop::StoreHistory(const Domain::GameSaveData& record) {
+    StoreRecord(record);
+    StoreTutorialsAsSeen();
+    storage.stored[std::string(Domain::MemoryWallState::KeyHighestLevel)] = record.currentLevel - 1;
 }
 
 void Shop::Launch() {

@@ -28,6 +28,8 @@ public:
     void StoreRecord(const Domain::GameSaveData& record);
     Domain::GameSaveData StoredRecord() const;
     void StoreTutorialsAsSeen();
+    /// All that a player who has come so far would have: the record, every tutorial and the memory wall.
+    void StoreHistory(const Domain::GameSaveData& record);
 
     /// Quits, if the game is running, and starts again on the title screen.
     void Launch();

@@ -1,5 +1,4 @@
 // Makes the README's pictures in the folder that it is given. The robot plays from a fixed seed up to each moment.
-#include "Domain/MemoryWallState.h"
 #include "Engine/Canvas/Image.h"
 #include "Player/Player.h"
 #include "Studio.h"
@@ -24,9 +23,7 @@ Shop ShopWithHistory(Studio& studio, const Domain::GameSaveData& record, const c
         studio.Admit(shop);
         shop.options.deviceLanguage = language;
         shop.options.seed = Seed;
-        shop.StoreRecord(record);
-        shop.StoreTutorialsAsSeen();
-        shop.storage.stored[std::string(Domain::MemoryWallState::KeyHighestLevel)] = record.currentLevel - 1;
+        shop.StoreHistory(record);
     });
 }
 

@@ -94,8 +94,8 @@ SlotData QueueRoller::RollRandomCustomer() {
 
 float QueueRoller::TakeCandyChance() {
     const int level = _settings.Level();
-    const bool skipped =
-        level >= TutorialStep::Candy && level <= LastEarlyLevel && std::exchange(_skipNextCandySpawn, false);
+    const bool isEarly = level >= TutorialStep::Candy && level <= LastEarlyLevel;
+    const bool skipped = isEarly && std::exchange(_skipNextCandySpawn, false);
     if (skipped || !_settings.useCandySpawnRules || _line.Find(&QueueCustomer::CameForCandy)) return 0;
     return GetCandyChanceForLevel(level);
 }
