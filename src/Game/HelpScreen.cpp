@@ -64,8 +64,9 @@ void AddFeeling(Node& panel, std::string_view seasoning, const Placement& placem
 /// Two to a row.
 void AddFeelings(Node& panel, const std::vector<std::string>& seasonings, float top) {
     for (std::size_t i = 0; i < seasonings.size(); ++i) {
+        const std::size_t row = i / 2;
         const float x = i % 2 == 0 ? -ColumnWidth / 4 : ColumnWidth / 4;
-        AddFeeling(panel, seasonings[i], Offset(x, top - PairHeight * (static_cast<float>(i / 2) + 0.5f)));
+        AddFeeling(panel, seasonings[i], Offset(x, top - PairHeight * (static_cast<float>(row) + 0.5f)));
     }
 }
 
