@@ -1,20 +1,6 @@
 #include "Engine/Canvas/Canvas.h"
 
 namespace Zarnel2::inline Engine {
-namespace {
-
-/// A frame begins with cold caches, and a walk would spend most of its time waiting for one node after another.
-/// Inlined by force, because g++ takes a function that only prefetches for one without effect, and drops it.
-template <class T>
-[[gnu::always_inline]] inline void Prefetch(const T* object) {
-    constexpr std::size_t CacheLine = 64;
-    if (!object) return;
-    for (std::size_t at = 0; at < sizeof(T); at += CacheLine) {
-        __builtin_prefetch(reinterpret_cast<const char*>(object) + at);
-    }
-}
-
-}  // namespace
 
 Canvas::Canvas(Node& root) : _root(root) {
     SetViewport({});
@@ -29,9 +15,7 @@ void Canvas::SetViewport(const Viewport& viewport) {
 
 template <class Accept, class Visit>
 void Canvas::Walk(Node& node, const Context& parent, Accept accept, Visit visit) {
-    if (!node.IsActiveInHierarchy() || !accept(node)) return;
-    Prefetch(node.GetGraphic());
-    for (const auto& child : node.Children()) Prefetch(child.get());
+    if (!accept(node) || !node.IsActiveInHierarchy()) return;
     const Context context{node.RectWithin(parent.rect), parent.transform * node.ToParent(parent.rect),
                           parent.alpha * node.alpha, node.sortingOrder.value_or(parent.order)};
     if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsLive()) visit(node, *graphic, context);
@@ -55,7 +39,11 @@ Node* Canvas::HitTest(Vec2 point) {
 const DrawList& Canvas::BuildDrawList() {
     _inTreeOrder.items.clear();
     _runs.clear();
-    const auto isVisible = [](const Node& node) { return node.alpha > 0 && node.scale != 0; };
+    _trail.BeginWalk();
+    const auto isVisible = [this](const Node& node) {
+        _trail.Reach(node);
+        return node.alpha > 0 && node.scale != 0;
+    };
     Walk(_root, {}, isVisible, [&](Node&, const Graphic& graphic, const Context& context) {
         const Color color = graphic.color.WithAlpha(graphic.color.a * context.alpha);
         if (color.a <= 0) return;
