@@ -1,5 +1,7 @@
 #include "Host/Desktop/Speaker.h"
 
+#include <array>
+
 #include <SDL.h>
 
 namespace Zarnel2::Desktop {
@@ -29,9 +31,7 @@ SDL_AudioDeviceID Open(Mixer& mixer) {
                                .samples = BufferSamples,
                                .callback = Fill,
                                .userdata = &mixer};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, 0);
-    if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return device;
+    return SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, 0);
 }
 
 }  // namespace
@@ -39,21 +39,27 @@ SDL_AudioDeviceID Open(Mixer& mixer) {
 Speaker::Speaker(Mixer& mixer) {
     HushAlsa();
     _device = Open(mixer);
-    if (!_device) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        _device = Open(mixer);
-    }
+    if (!_device) _silence = std::jthread([this, &mixer](const std::stop_token& stop) { PlayToNobody(mixer, stop); });
     SetPaused(false);
 }
 
 Speaker::~Speaker() {
-    if (!_device) return;
     SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::SetPaused(bool paused) const {
+void Speaker::SetPaused(bool paused) {
+    _paused = paused;
     SDL_PauseAudioDevice(_device, paused);
+}
+
+// SDL has a driver for this, but changing over to it would hold the game's start up for a tenth of a second.
+void Speaker::PlayToNobody(Mixer& mixer, const std::stop_token& stop) const {
+    std::array<StereoSample, BufferSamples> unheard;
+    while (!stop.stop_requested()) {
+        if (!_paused) mixer.Render(unheard);
+        std::this_thread::sleep_for(std::chrono::duration<double>(double{BufferSamples} / Mixer::Frequency));
+    }
 }
 
 }  // namespace Zarnel2::Desktop
