@@ -1,4 +1,5 @@
-// The game as its own main starts it, with the same options. It ends once the whole title screen is up.
+// The game as its own main starts it, with the same options. It ends once the whole title screen is up,
+// which is just before the game would open the sound card.
 #include "Game/ShippedScene.h"
 #include "Host/Desktop/DesktopHost.h"
 #include "Probe.h"

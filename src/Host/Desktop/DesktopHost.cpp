@@ -13,12 +13,12 @@ void WriteToStandardError(LogLevel level, std::string_view line) {
     std::fputs(fmt::format("zarnel: {}: {}\n", name, line).c_str(), stderr);
 }
 
-/// Gives the workers the first frame's art to get on with while the graphics driver starts.
+/// Gives the workers the first frame's art to get on with while the graphics driver starts, and loads its glyphs.
 void StartPainting(const DrawList& list, BackgroundRasteriser& rasteriser) {
     Projector projector;
     Bitmap unused;
     for (const Shape& shape : projector.Project(list)) {
-        if (shape.subject.As<SpriteDraw>()) shape.subject.Paint(rasteriser, glm::round(shape.subjectSize), unused);
+        if (shape.subject.IsVector()) shape.subject.Paint(rasteriser, glm::round(shape.subjectSize), unused);
     }
 }
 
@@ -47,6 +47,7 @@ DesktopHost::DesktopHost(const Options& options, Scene::Builder scene)
 // SDL turns SIGTERM and SIGINT into the same event as closing the window.
 void DesktopHost::Run() {
     ShowFrame();
+    _speaker.emplace(_mixer);
     _window.SetIcon(Art::Get("title/icon"), _rasteriser);
     while (!_quitting) {
         SDL_Event event;
@@ -97,7 +98,7 @@ void DesktopHost::Handle(const SDL_WindowEvent& event) {
 void DesktopHost::SetAsleep(bool asleep) {
     if (std::exchange(_asleep, asleep) == asleep) return;
     _app.SetPaused(asleep);
-    _speaker.SetPaused(asleep);
+    _speaker->SetPaused(asleep);
     _clock.Restart();
 }
 

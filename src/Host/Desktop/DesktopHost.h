@@ -42,7 +42,7 @@ private:
     AnalyticsFile _analytics;
     Mixer _mixer;
     App _app;
-    Speaker _speaker{_mixer};  // after the App, whose log it warns to
+    std::optional<Speaker> _speaker;  // once the first frame is up
     FrameClock _clock;
     bool _asleep = false;
     bool _quitting = false;
