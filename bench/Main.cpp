@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FrameTargets.h"
+#include "Host/Desktop/Heap.h"
 #include "Launch.h"
 #include "MeteredShop.h"
 #include "Percentile.h"
@@ -139,6 +140,7 @@ void Register(Scorecard& card, const char* name, void (*story)(Scorecard&, Argum
 
 int main(int argc, char** argv) {
     using namespace Zarnel2::Bench;
+    Zarnel2::Desktop::PrepareHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

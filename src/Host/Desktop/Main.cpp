@@ -1,8 +1,10 @@
 #include "Game/ShippedScene.h"
 #include "Host/Desktop/DesktopHost.h"
+#include "Host/Desktop/Heap.h"
 
 int main(int argc, char** argv) try {
     using namespace Zarnel2;
+    Desktop::PrepareHeap();
     const auto parsed = Desktop::ParseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 
