@@ -57,6 +57,7 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
 void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
     std::uint64_t contents = _mixer.lastStarted;
     const auto add = [&](std::uint64_t number) { contents = contents * 1'000'003 + number; };
+    add(_preferences.saves);
     add(ComponentRunner::Current().RoutineCount());
     for (const DrawItem& item : drawn.items) add(Subject(item.content).Id());
     frame.hasChange = std::exchange(_lastContents, contents) != contents || Input::PrimaryPress();
