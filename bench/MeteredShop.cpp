@@ -38,7 +38,7 @@ void MeteredShop::Connect(Shop& shop) {
 
 // In real time, as a player has it: the workers get as long to paint between frames, and the caches to go cold.
 void MeteredShop::BeginFrame() {
-    _clock.AwaitNextFrame(FramesPerSecond);
+    if (!getenv("FAST")) _clock.AwaitNextFrame(FramesPerSecond);
     _clock.BeginFrame();
     _beforeUpdate = Reading::Now();
 }
@@ -48,6 +48,7 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
     Render(drawn, frame);
     NoteChanges(drawn, frame);
     frame.customers = CustomersInSight();
+    if (!_frames.empty() && !_frames.back().hasChange && _frames.back().update.allocations) fprintf(stderr, "QUIET %zu n=%ld next=%d hearts=%d\n", _frames.size(), _frames.back().update.allocations, frame.hasChange, Shop::Hearts());
     _frames.push_back(frame);
 
     std::array<StereoSample, Mixer::Frequency / FramesPerSecond> sound;
@@ -79,7 +80,7 @@ void MeteredShop::Render(const DrawList& drawn, Frame& frame) {
 
 void MeteredShop::MeteredGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
     const Reading before = Reading::Now();
-    GlesGpu::Draw(screenSize, triangles);
+    GlesGpu::Draw(screenSize, getenv("FAST") ? triangles.first(0) : triangles);
     lastDraw = Reading::Now() - before;
 }
 
