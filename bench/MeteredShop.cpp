@@ -38,7 +38,7 @@ void MeteredShop::Connect(Shop& shop) {
 
 // In real time, as a player has it: the workers get as long to paint between frames, and the caches to go cold.
 void MeteredShop::BeginFrame() {
-    if (!getenv("FAST")) _clock.AwaitNextFrame(FramesPerSecond);
+    _clock.AwaitNextFrame(FramesPerSecond);
     _clock.BeginFrame();
     _beforeUpdate = Reading::Now();
 }
@@ -48,7 +48,6 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
     Render(drawn, frame);
     NoteChanges(drawn, frame);
     frame.customers = CustomersInSight();
-    if (!_frames.empty() && !_frames.back().hasChange && _frames.back().update.allocations) fprintf(stderr, "QUIET %zu n=%ld next=%d hearts=%d\n", _frames.size(), _frames.back().update.allocations, frame.hasChange, Shop::Hearts());
     _frames.push_back(frame);
 
     std::array<StereoSample, Mixer::Frequency / FramesPerSecond> sound;
@@ -58,7 +57,6 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
 void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
     std::uint64_t contents = _mixer.lastStarted;
     const auto add = [&](std::uint64_t number) { contents = contents * 1'000'003 + number; };
-    add(_preferences.saves);
     add(ComponentRunner::Current().RoutineCount());
     for (const DrawItem& item : drawn.items) add(Subject(item.content).Id());
     frame.hasChange = std::exchange(_lastContents, contents) != contents || Input::PrimaryPress();
@@ -80,7 +78,7 @@ void MeteredShop::Render(const DrawList& drawn, Frame& frame) {
 
 void MeteredShop::MeteredGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
     const Reading before = Reading::Now();
-    GlesGpu::Draw(screenSize, getenv("FAST") ? triangles.first(0) : triangles);
+    GlesGpu::Draw(screenSize, triangles);
     lastDraw = Reading::Now() - before;
 }
 

@@ -38,14 +38,6 @@ private:
         VoiceId Start(const VoiceStart& start) override { return lastStarted = Mixer::Start(start); }
         VoiceId lastStarted = 0;
     };
-    struct MeteredPreferences : Desktop::PreferenceFile {
-        using PreferenceFile::PreferenceFile;
-        void Store(const PreferenceValues& values) override {
-            ++saves;
-            PreferenceFile::Store(values);
-        }
-        int saves = 0;
-    };
     struct OpenWindow : Desktop::Window {
         OpenWindow() : Window(Int2{540, 960}) { Open(); }
     };
@@ -57,7 +49,7 @@ private:
     void Render(const DrawList& drawn, Frame& frame);
 
     Testing::ScratchFolder _folder;
-    MeteredPreferences _preferences{_folder.path};
+    Desktop::PreferenceFile _preferences{_folder.path};
     Desktop::AnalyticsFile _analytics{_folder.path};
     MeteredMixer _mixer;
     OpenWindow _window;
