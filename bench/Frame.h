@@ -14,8 +14,8 @@ struct Frame {
     PaintFigures painting;
     long drawCalls = 0;
 
-    /// A finger went down or up, a routine started or ended, a sound started, or a sprite or a text came or went.
-    /// Moving, scaling, fading and tinting are no change.
+    /// A finger went down or up, a routine started or ended, a sound started, or a node, a sprite or a text came or
+    /// went. Moving, scaling, fading and tinting are no change.
     bool hasChange = false;
     int customers = 0;
 };

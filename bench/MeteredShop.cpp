@@ -13,6 +13,13 @@ using Testing::Shop;
 
 constexpr int FramesPerSecond = 60;
 
+int ActiveNodesFrom(const Node& node) {
+    if (!node.IsActiveInHierarchy()) return 0;
+    int count = 1;
+    for (const auto& child : node.Children()) count += ActiveNodesFrom(*child);
+    return count;
+}
+
 int CustomersInSight() {
     return Shop::TryFind("GameScreen") ? static_cast<int>(Autoplay::Waiter::Customers().size()) : 0;
 }
@@ -45,9 +52,9 @@ void MeteredShop::BeginFrame() {
 
 void MeteredShop::EndFrame(const DrawList& drawn) {
     Frame frame{.update = Reading::Now() - _beforeUpdate};
-    Render(drawn, frame);
     NoteChanges(drawn, frame);
     frame.customers = CustomersInSight();
+    Render(drawn, frame);  // last, so that our own look at the scene leaves no cache warm for the next frame
     _frames.push_back(frame);
 
     std::array<StereoSample, Mixer::Frequency / FramesPerSecond> sound;
@@ -57,6 +64,7 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
 void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
     std::uint64_t contents = _mixer.lastStarted;
     const auto add = [&](std::uint64_t number) { contents = contents * 1'000'003 + number; };
+    add(ActiveNodesFrom(Scene::Root()));
     add(ComponentRunner::Current().RoutineCount());
     for (const DrawItem& item : drawn.items) add(Subject(item.content).Id());
     frame.hasChange = std::exchange(_lastContents, contents) != contents || Input::PrimaryPress();
