@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Engine/Canvas/Image.h"
 #include "Player/Waiter.h"
 
 namespace Zarnel2::Bench {
@@ -13,11 +14,12 @@ using Testing::Shop;
 
 constexpr int FramesPerSecond = 60;
 
-int ActiveNodesFrom(const Node& node) {
-    if (!node.IsActiveInHierarchy()) return 0;
-    int count = 1;
-    for (const auto& child : node.Children()) count += ActiveNodesFrom(*child);
-    return count;
+/// Gives `add` the active nodes and their sprites, seen or not: a newcomer joins the queue while still transparent.
+void ListActive(const Node& node, const auto& add) {
+    if (!node.IsActiveInHierarchy()) return;
+    add(reinterpret_cast<std::uintptr_t>(&node));
+    if (const Ref<Image> image = node.Get<Image>()) add(reinterpret_cast<std::uintptr_t>(image->sprite));
+    for (const auto& child : node.Children()) ListActive(*child, add);
 }
 
 int CustomersInSight() {
@@ -64,7 +66,7 @@ void MeteredShop::EndFrame(const DrawList& drawn) {
 void MeteredShop::NoteChanges(const DrawList& drawn, Frame& frame) {
     std::uint64_t contents = _mixer.lastStarted;
     const auto add = [&](std::uint64_t number) { contents = contents * 1'000'003 + number; };
-    add(ActiveNodesFrom(Scene::Root()));
+    ListActive(Scene::Root(), add);
     add(ComponentRunner::Current().RoutineCount());
     for (const DrawItem& item : drawn.items) add(Subject(item.content).Id());
     frame.hasChange = std::exchange(_lastContents, contents) != contents || Input::PrimaryPress();
