@@ -24,12 +24,14 @@ function printSizes() {
     console.log(`gzipped: ${gzippedKilobytes(beforeTitle)} kB without the sound, ${gzippedKilobytes(files)} kB in all`);
 }
 
-/** The game's frames are promise reactions, which have all run by the time that the next callback begins. */
+/**
+ * The game's frames are promise reactions, which have all run by the time that the next callback begins. Only the game
+ * may ask for frames this way: the phone's own waits use `nextFrame`.
+ */
 function timeFrames() {
     const request = requestAnimationFrame;
     window.frameTimes = [];
     window.requestAnimationFrame = (callback) => {
-        if (!new Error().stack.includes("loop.js")) return request(callback);
         let start;
         request((time) => {
             start = performance.now();

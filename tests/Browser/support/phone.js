@@ -30,6 +30,8 @@ export class Phone {
         context.setDefaultTimeout(60_000);
         const page = await context.newPage();
         await page.addInitScript(() => {
+            const request = requestAnimationFrame;
+            window.nextFrame = () => new Promise(request);
             window.reports = [];
             document.addEventListener("zarnel:analytics", (event) => reports.push(event.detail));
         });
@@ -93,8 +95,8 @@ export class Phone {
     /** In the game's time, which counts no frame as more than a third of a second, however busy the machine is. */
     wait(seconds) {
         return this.page.evaluate(async (left) => {
-            for (let last = await new Promise(requestAnimationFrame); left > 0;) {
-                const now = await new Promise(requestAnimationFrame);
+            for (let last = await nextFrame(); left > 0;) {
+                const now = await nextFrame();
                 left -= Math.min((now - last) / 1000, 1 / 3);
                 last = now;
             }
