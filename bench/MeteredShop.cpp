@@ -14,7 +14,7 @@ using Testing::Shop;
 
 constexpr int FramesPerSecond = 60;
 
-/// Gives `add` the active nodes and their sprites, seen or not: a newcomer joins the queue while still transparent.
+/// Gives `add` the active nodes and their sprites, seen or not: a new customer arrives while still transparent.
 void ListActive(const Node& node, const auto& add) {
     if (!node.IsActiveInHierarchy()) return;
     add(reinterpret_cast<std::uintptr_t>(&node));

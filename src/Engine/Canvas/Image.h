@@ -24,9 +24,6 @@ public:
     }
 
     void Draw(DrawItem item, DrawList& list) const override;
-
-private:
-    bool TakesTurns() const override { return false; }
 };
 
 /// Fills its rectangle with its colour.

@@ -52,7 +52,6 @@ private:
         friend bool operator==(const Conditions&, const Conditions&) = default;
     };
 
-    bool TakesTurns() const override { return false; }
     TextBlock FullSizeBlock() const;
     const MeasuredText& ShapeFor(Vec2 room) const;
     Rect PlaceIn(const Rect& rect, Vec2 textSize) const;

@@ -21,6 +21,11 @@ void Component::StopAllRoutines() {
     ComponentRunner::Current()._routines.StopAllOf(this);
 }
 
+void Component::Decline(Turn turn) {
+    _wantedTurns &= ~turn;
+    ComponentRunner::Current()._turnsAreStale = true;
+}
+
 void Component::CreateIfActive() {
     if (_nodeActive && !std::exchange(_created, true)) OnCreate();
 }
@@ -28,8 +33,9 @@ void Component::CreateIfActive() {
 void Component::EnableOrDisable() {
     if (!_created) return;
     const bool wasLive = std::exchange(_live, ShouldLive());
+    if (_live != wasLive) ComponentRunner::Current()._turnsAreStale = true;
     if (_live && !wasLive) {
-        if (TakesTurns() && !std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
+        if (!std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
         OnEnable();
     } else if (!_live) {
         // Even one that never went live may have started a routine as it was created.
@@ -53,13 +59,23 @@ void ComponentRunner::ForEachLive(Call call) {
     }
 }
 
-void ComponentRunner::RunPhase(void (Component::*phase)()) {
-    ForEachLive([phase](Component& component) {
-        if (component._started) (component.*phase)();
-    });
+void ComponentRunner::RunFrame() {
+    if (_turnsAreStale) {
+        StartNewcomers();
+        ListTurns();
+    }
+    RunPhase(_updating, &Component::OnUpdate);
+    _routines.Step();
+    RunPhase(_lateUpdating, &Component::OnLateUpdate);
+    if (_turnsAreStale) {
+        ForEachLive([](Component& component) { component.OnLayout(); });  // also those that woke in this frame
+    } else {
+        RunPhase(_layingOut, &Component::OnLayout);
+    }
 }
 
-void ComponentRunner::RunFrame() {
+void ComponentRunner::StartNewcomers() {
+    _turnsAreStale = false;
     std::erase_if(_components, [](const Ref<Component>& component) {
         if (component && !component->_live) component->_listed = false;
         return !component || !component->_live;
@@ -67,10 +83,22 @@ void ComponentRunner::RunFrame() {
     ForEachLive([](Component& component) {
         if (!std::exchange(component._started, true)) component.OnStart();
     });
-    RunPhase(&Component::OnUpdate);
-    _routines.Step();
-    RunPhase(&Component::OnLateUpdate);
-    ForEachLive([](Component& component) { component.OnLayout(); });
+}
+
+void ComponentRunner::ListTurns() {
+    for (Components* list : {&_updating, &_lateUpdating, &_layingOut}) list->clear();
+    ForEachLive([this](Component& component) {
+        if (!component._started) return;
+        if (component._wantedTurns & Component::UpdateTurn) _updating.emplace_back(component);
+        if (component._wantedTurns & Component::LateUpdateTurn) _lateUpdating.emplace_back(component);
+        if (component._wantedTurns & Component::LayoutTurn) _layingOut.emplace_back(component);
+    });
+}
+
+void ComponentRunner::RunPhase(const Components& components, void (Component::*phase)()) {
+    for (const Ref<Component>& component : components) {
+        if (component && component->_live) (*component.*phase)();
+    }
 }
 
 void ComponentRunner::NotifyPause(bool paused) {

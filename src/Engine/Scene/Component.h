@@ -41,17 +41,15 @@ protected:
         _whileAlive.push_back(event.Subscribe(std::move(handler)));
     }
 
-    /// False spares every frame a visit to it: it is then not started, updated, laid out or told of the application.
-    virtual bool TakesTurns() const { return true; }
-
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // Most components want none of these three turns. The defaults say so, and frames then pass them by.
+    virtual void OnUpdate() { Decline(UpdateTurn); }
     /// After the updates and the routines.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate() { Decline(LateUpdateTurn); }
     /// After the late updates.
-    virtual void OnLayout() {}
+    virtual void OnLayout() { Decline(LayoutTurn); }
     /// Its routines have been stopped and its `WhileEnabled` subscriptions ended.
     virtual void OnDisable() {}
     /// Only for a component that was created.
@@ -65,6 +63,9 @@ private:
     friend class Node;
     friend class ComponentRunner;
 
+    enum Turn { UpdateTurn = 1, LateUpdateTurn = 2, LayoutTurn = 4, EveryTurn = 7 };
+
+    void Decline(Turn turn);
     bool ShouldLive() const { return _enabled && _nodeActive; }
     void CreateIfActive();
     void EnableOrDisable();
@@ -72,6 +73,7 @@ private:
 
     Node* _node = nullptr;
     std::vector<Subscription> _whileEnabled, _whileAlive;
+    int _wantedTurns = EveryTurn;
     bool _nodeActive = false;
     bool _enabled = true;
     bool _created = false;
@@ -94,12 +96,17 @@ public:
 
 private:
     friend class Component;
+    using Components = std::vector<Ref<Component>>;
 
     template <class Call>
     void ForEachLive(Call call);
-    void RunPhase(void (Component::*phase)());
+    void StartNewcomers();
+    void ListTurns();
+    static void RunPhase(const Components& components, void (Component::*phase)());
 
-    std::vector<Ref<Component>> _components;
+    Components _components;
+    Components _updating, _lateUpdating, _layingOut;
+    bool _turnsAreStale = false;
     Scheduler _routines;
 };
 
