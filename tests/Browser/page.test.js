@@ -110,10 +110,9 @@ for (const [trouble, cause, element, message] of [
     ["a missing tune", missing("menu_tune.ogg"), "#warning", /sound could not be loaded/],
 ]) {
     story(`${trouble} gives a readable message`, async (phone) => {
+        phone.expectsFaults = true;
         await cause(phone);
         await phone.visit();
         assert.match(await shown(phone, element), message);
-        await phone.wait(0.1);
-        phone.faults.length = 0;
     });
 }

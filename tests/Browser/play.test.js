@@ -86,3 +86,14 @@ story("hiding the page saves at once, and the game stands still until it is show
     await phone.setHidden(false);
     assert.equal(await moves(), true);
 });
+
+story("a forgotten tab takes up the newer game instead of saving over it", async (phone) => {
+    await launchIntoLevelOne(phone);
+    const newer = shop.veteranAt(40).zarn_save;
+    await phone.page.evaluate((record) => (localStorage.zarn_save = record), newer);
+
+    await phone.tap(shop.SHOP_SIGN);
+    await phone.page.keyboard.type("Old");
+    await Promise.all([phone.page.waitForEvent("load"), phone.page.keyboard.press("Enter")]);
+    assert.equal(await phone.stored("zarn_save"), newer);
+});

@@ -13,6 +13,7 @@ export class Phone {
     devtools;
     /** Console errors, uncaught exceptions and requests to other origins. */
     faults = [];
+    expectsFaults = false;
     warnings = [];
     #url;
     #notches = NO_NOTCHES;

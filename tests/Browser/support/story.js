@@ -8,7 +8,7 @@ import { openSite } from "./site.js";
 const site = await openSite();
 after(() => site.close());
 
-/** A story that brings about an error on purpose empties `phone.faults` itself. */
+/** A story that brings about an error on purpose sets `phone.expectsFaults`. */
 export function story(name, tell, device = {}) {
     test(name, async () => {
         const phone = await Phone.switchOn(site, device);
@@ -16,7 +16,7 @@ export function story(name, tell, device = {}) {
             await tell(phone);
         } finally {
             await phone.switchOff();
-            assert.deepEqual(phone.faults, []);
+            if (!phone.expectsFaults) assert.deepEqual(phone.faults, []);
         }
     });
 }

@@ -36,6 +36,9 @@ function putAll(changes) {
 
 export class Storage {
     #onFailure;
+    /** Each key's text as this page last read or wrote it. */
+    #known = new Map();
+    #isOutdated = false;
 
     constructor(onFailure) {
         this.#onFailure = onFailure;
@@ -44,7 +47,8 @@ export class Storage {
     /** Pairs of key and value. */
     read() {
         try {
-            return Object.entries(localStorage).map(([key, text]) => [key, decode(text)]);
+            this.#known = new Map(Object.entries(localStorage));
+            return [...this.#known].map(([key, text]) => [key, decode(text)]);
         } catch (error) {
             console.warn(`[Storage] Nothing can be read: ${error.message}`);
             this.#onFailure();
@@ -55,11 +59,22 @@ export class Storage {
     /** A null in `changes` deletes its key. Returns what went wrong, or null. */
     write(changes) {
         try {
+            if (!this.#isOutdated && Object.keys(changes).some((key) => this.#wasWrittenElsewhere(key))) {
+                this.#isOutdated = true;
+                location.reload(); // and go on from the newer game, instead of saving over it
+            }
+            if (this.#isOutdated) return "the game has been played in another tab";
             putAll(changes);
+            for (const key of Object.keys(changes)) this.#known.set(key, localStorage.getItem(key));
             return null;
         } catch (error) {
             this.#onFailure();
             return error.message;
         }
+    }
+
+    #wasWrittenElsewhere(key) {
+        const text = localStorage.getItem(key);
+        return text !== null && text !== this.#known.get(key);
     }
 }
