@@ -17,7 +17,7 @@ story(
 
         await phone.page.setViewportSize({ width: 844, height: 390 });
         await phone.setNotches({ left: 300, bottom: 60 }); // so deep that the button would be missed without it
-        await phone.wait(0.2);
+        await phone.page.waitForFunction(() => document.getElementById("screen").width === 1688);
         assert.deepEqual(await canvasSize(phone), [1688, 780]);
         await phone.tap(shop.START_BUTTON);
         await phone.waitForReport("game_start_from_menu");

@@ -33,14 +33,12 @@ story("a newcomer plays level 1 by touch, reloads, and goes on at level 2", asyn
 story("a cancelled touch ends its drag, and drops nothing", async (phone) => {
     await launchIntoLevelOne(phone);
     await shop.takeOrder(phone);
-    const emptyCup = await phone.look(shop.CUP_LEFT);
+    const emptyCup = await phone.steadyLook(shop.CUP_LEFT);
 
     await phone.carry(shop.NOODLES, shop.CUP_LEFT);
-    await phone.wait(0.3);
-    assert.ok((await phone.look(shop.CUP_LEFT)) !== emptyCup, "the noodles are being carried");
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture !== emptyCup); // the noodles are being carried
     await phone.touch("touchCancel");
-    await phone.wait(1);
-    assert.ok((await phone.look(shop.CUP_LEFT)) === emptyCup, "they are gone");
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture === emptyCup); // and they are gone
 });
 
 story("the sign opens the keyboard from inside each tap, and takes an input method's text", async (phone) => {
@@ -81,10 +79,10 @@ story("hiding the page saves at once, and the game stands still until it is show
     await phone.setHidden(true);
     assert.equal((await shop.storedRecord(phone)).shopName, "Half");
     const hidden = await phone.look(shop.LONE_CUSTOMER, 200);
-    const moves = () => phone.wait(0.7).then(async () => (await phone.look(shop.LONE_CUSTOMER, 200)) !== hidden);
-    assert.equal(await moves(), false);
+    await phone.wait(0.7); // a customer breathes and sways all the time
+    assert.ok((await phone.look(shop.LONE_CUSTOMER, 200)) === hidden, "it stands still");
     await phone.setHidden(false);
-    assert.equal(await moves(), true);
+    await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => picture !== hidden, { reach: 200 });
 });
 
 story("a forgotten tab takes up the newer game instead of saving over it", async (phone) => {

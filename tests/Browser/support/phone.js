@@ -7,6 +7,8 @@ import { SITE_FOLDER } from "./site.js";
 
 const STAGE = { width: 1080, height: 1920 };
 const NO_NOTCHES = { left: 0, top: 0, right: 0, bottom: 0 };
+/** More than the frames that the page may hold an old picture for, while it paints the art of a new one. */
+const STEADY_FRAMES = 31;
 
 export class Phone {
     page;
@@ -151,6 +153,31 @@ export class Phone {
         const [from, to] = [-reach, reach].map((it) => this.#onGlass([x + it, y + it]));
         const clip = { ...from, width: to.x - from.x, height: to.y - from.y };
         return (await this.page.screenshot({ clip })).toString("base64");
+    }
+
+    /** Counts the display's frames, which a busy machine has fewer of in a second. */
+    frames(count) {
+        return this.page.evaluate(async (count) => {
+            for (let i = 0; i < count; ++i) await nextFrame();
+        }, count);
+    }
+
+    /** Looks until `isWanted(picture, previousPicture)` holds, and gives that picture. */
+    async lookUntil(point, isWanted, { reach, seconds = 30 } = {}) {
+        const deadline = Date.now() + seconds * 1000;
+        let previous = null;
+        for (;;) {
+            const picture = await this.look(point, reach);
+            if (isWanted(picture, previous)) return picture;
+            if (Date.now() > deadline) throw new Error(`the picture at ${point} did not become as it should`);
+            previous = picture;
+            await this.frames(STEADY_FRAMES);
+        }
+    }
+
+    /** A picture that has stopped changing. */
+    steadyLook(point, reach) {
+        return this.lookUntil(point, (picture, previous) => picture === previous, { reach });
     }
 
     #onGlass([x, y]) {
