@@ -25,20 +25,22 @@ story(
     { deviceScaleFactor: 2 },
 );
 
-story("the picture comes back after the WebGL context is lost", async (phone) => {
+story("the picture comes back after the WebGL context is lost, and a lasting loss is told of", async (phone) => {
     await phone.launch();
-    await phone.wait(1);
-    const before = await phone.look(shop.LANGUAGE_BUTTON);
-
+    const before = await phone.steadyLook(shop.LANGUAGE_BUTTON);
     const switcher = await phone.page
         .locator("#screen")
         .evaluateHandle((canvas) => canvas.getContext("webgl").getExtension("WEBGL_lose_context"));
-    await switcher.evaluate((it) => it.loseContext());
-    await phone.wait(0.3);
-    assert.ok((await phone.look(shop.LANGUAGE_BUTTON)) !== before, "it is gone");
-    await switcher.evaluate((it) => it.restoreContext());
-    await phone.wait(3);
-    assert.ok((await phone.look(shop.LANGUAGE_BUTTON)) === before, "it is back");
+    const loseAndRestore = async (isMessageShown) => {
+        await switcher.evaluate((it) => it.loseContext());
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture !== before);
+        if (isMessageShown) assert.match(await shown(phone, "#failure"), /stopped working/);
+        await switcher.evaluate((it) => it.restoreContext());
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === before);
+        assert.ok(await phone.page.locator("#curtain").isHidden());
+    };
+    await loseAndRestore(false);
+    await loseAndRestore(true);
     await phone.tap(shop.START_BUTTON);
     await phone.waitForReport("game_start_from_menu");
 });

@@ -14,6 +14,9 @@ import { Speaker } from "./sound/speaker.js";
 import { Storage } from "./storage.js";
 import instantiate from "./zarnel.js";
 
+/** A browser gives a lost context back within a second or two, if it ever does. */
+const CONTEXT_RETURN_MILLISECONDS = 5000;
+
 async function load() {
     const downloads = new Downloads(manifest.sizes, notices.showProgress);
     const [program, assets] = await Promise.all([
@@ -28,6 +31,16 @@ async function load() {
 /** It waits for the frame to end, so that a site's listener never runs in the middle of one. */
 function dispatchAnalytics(json) {
     queueMicrotask(() => document.dispatchEvent(new CustomEvent("zarnel:analytics", { detail: JSON.parse(json) })));
+}
+
+/** A context that stays lost would leave a still picture, or none, with no word of why. */
+function watchContext(screen) {
+    let timer;
+    screen.onContextChange(() => {
+        clearTimeout(timer);
+        if (!screen.isLost) return notices.recover("lostGraphics");
+        timer = setTimeout(() => notices.fail("lostGraphics", null, { mayPass: true }), CONTEXT_RETURN_MILLISECONDS);
+    });
 }
 
 async function play(screen) {
@@ -59,6 +72,7 @@ async function play(screen) {
 
 const screen = Screen.open();
 if (screen) {
+    watchContext(screen);
     play(screen).catch((error) => notices.fail("loading", error));
 } else {
     notices.fail("graphics");

@@ -9,6 +9,7 @@ const [curtain, progress, failure, warning] = ["curtain", "progress", "failure",
 );
 const warned = new Set();
 let warningTimer;
+let failedOn = null;
 
 function say(element, topic) {
     const { language, text } = messageFor(topic);
@@ -23,13 +24,22 @@ export function raiseCurtain() {
     curtain.hidden = true;
 }
 
-/** The game cannot go on. */
-export function fail(topic, error) {
+/** The game cannot go on. A trouble that `mayPass` stays until `recover`, and covers no other failure. */
+export function fail(topic, error, { mayPass = false } = {}) {
+    if (mayPass && failedOn !== null) return;
+    failedOn = topic;
     curtain.hidden = false;
     say(failure, topic);
     if (!error) return;
     failure.append(Object.assign(document.createElement("small"), { textContent: error.message }));
     console.error(error);
+}
+
+/** Play goes on after a trouble that could pass. */
+export function recover(topic) {
+    if (failedOn !== topic) return;
+    failedOn = null;
+    curtain.hidden = failure.hidden = true;
 }
 
 /** Play goes on. Each topic is shown once. */
