@@ -49,10 +49,12 @@ story(
     "the first language is the browser's",
     async (phone) => {
         const buttonWith = async (choice) => {
-            await phone.page.evaluate((entries) => Object.assign(localStorage, entries), choice);
+            await phone.page.evaluate((entries) => {
+                localStorage.clear(); // and so the list of the game's keys, which does not name these
+                Object.assign(localStorage, entries);
+            }, choice);
             await phone.launch();
-            await phone.wait(1);
-            return phone.look(shop.LANGUAGE_BUTTON);
+            return phone.steadyLook(shop.LANGUAGE_BUTTON);
         };
         await phone.launch();
         const unchosen = await buttonWith({});
@@ -100,6 +102,28 @@ for (const [state, breakStorage] of Object.entries(BROKEN_STORAGE)) {
         assert.match(phone.warnings.join(), /Save failed/);
     });
 }
+
+story("the game touches only its own keys, and takes up a game that was saved before it listed them", async (phone) => {
+    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    await phone.visit();
+    const seen = await phone.page.evaluate(async () => {
+        const { Storage } = await import("./storage.js");
+        Object.assign(localStorage, { theme: "dark", lang_code: "ja", zarn_save: "{}", zarn_tutorial_step_1: "1" });
+        const read = () => Object.fromEntries(new Storage(() => {}).read());
+        const earlier = read();
+
+        const storage = new Storage(() => {});
+        const everything = Object.fromEntries(storage.read().map(([key]) => [key, null]));
+        const problem = storage.write({ ...everything, zarn_new: 2, own_key: "a" });
+        return { earlier, problem, later: read(), site: localStorage.theme };
+    });
+    assert.deepEqual(seen, {
+        earlier: { lang_code: "ja", zarn_save: "{}", zarn_tutorial_step_1: 1 },
+        problem: null,
+        later: { zarn_new: 2, own_key: "a" },
+        site: "dark",
+    });
+});
 
 const missing = (file) => (phone) => phone.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
 const withoutWebGl = (phone) => phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));

@@ -1,4 +1,5 @@
-// Preferences in the browser's local storage, each under its own key.
+// Preferences in the browser's local storage, each under its own key. The page reads and deletes only the keys that
+// are the game's, since the rest of the site keeps its own keys in the same place.
 #pragma once
 
 #include "Engine/Services/Preferences.h"
@@ -11,7 +12,7 @@ public:
     explicit PageStorage(Js storage) : _storage(std::move(storage)) {}
 
     PreferenceValues Load() override;
-    /// Writes only what has changed, since the rest of the site keeps its own keys in the same place.
+    /// Writes only what has changed.
     void Store(const PreferenceValues& values) override;
 
 private:

@@ -1,4 +1,19 @@
 // Local storage, as integers and strings. Where it is blocked, even naming `localStorage` throws.
+//
+// The game shares local storage with whatever else the site keeps there, and its keys have no prefix of their own. So
+// it keeps a list of the keys that are its own, and reads and deletes no others.
+
+/** A JSON array of the game's keys. */
+const OWN_KEYS = "zarn_keys";
+/** The keys of a game that was saved before it kept that list: "zarn_" and then these. */
+const EARLIER_KEYS = new Set([
+    "memory_highest_level",
+    "memory_final_decoration",
+    "settings_sound_enabled",
+    "lang_code",
+    "lang_user_set",
+]);
+const isKeyOfAnEarlierSave = (key) => key !== OWN_KEYS && (key.startsWith("zarn_") || EARLIER_KEYS.has(key));
 
 function decode(text) {
     try {
@@ -20,12 +35,12 @@ function put(key, text) {
 }
 
 /** All or nothing. It undoes them last first, so that each old value finds the room that it had. */
-function putAll(changes) {
+function putAll(texts) {
     const undo = [];
     try {
-        for (const [key, value] of Object.entries(changes)) {
+        for (const [key, text] of texts) {
             const before = localStorage.getItem(key);
-            put(key, value === null ? null : encode(value));
+            put(key, text);
             undo.unshift([key, before]);
         }
     } catch (error) {
@@ -34,10 +49,19 @@ function putAll(changes) {
     }
 }
 
+function readOwnKeys() {
+    try {
+        const keys = JSON.parse(localStorage.getItem(OWN_KEYS));
+        if (Array.isArray(keys)) return new Set(keys.filter((key) => typeof key === "string"));
+    } catch {}
+    return new Set(Object.keys(localStorage).filter(isKeyOfAnEarlierSave));
+}
+
 export class Storage {
     #onFailure;
-    /** Each key's text as this page last read or wrote it. */
+    /** Each of the game's keys, with its text as this page last read or wrote it. */
     #known = new Map();
+    #ownKeys = new Set();
     #isOutdated = false;
 
     constructor(onFailure) {
@@ -47,8 +71,13 @@ export class Storage {
     /** Pairs of key and value. */
     read() {
         try {
-            this.#known = new Map(Object.entries(localStorage));
-            return [...this.#known].map(([key, text]) => [key, decode(text)]);
+            this.#ownKeys = readOwnKeys();
+            this.#known = new Map([[OWN_KEYS, localStorage.getItem(OWN_KEYS)]]);
+            for (const key of this.#ownKeys) this.#known.set(key, localStorage.getItem(key));
+            return [...this.#ownKeys].flatMap((key) => {
+                const text = this.#known.get(key);
+                return text === null ? [] : [[key, decode(text)]];
+            });
         } catch (error) {
             console.warn(`[Storage] Nothing can be read: ${error.message}`);
             this.#onFailure();
@@ -59,18 +88,33 @@ export class Storage {
     /** A null in `changes` deletes its key. Returns what went wrong, or null. */
     write(changes) {
         try {
-            if (!this.#isOutdated && Object.keys(changes).some((key) => this.#wasWrittenElsewhere(key))) {
+            const texts = this.#textsOf(changes);
+            if (!this.#isOutdated && texts.some(([key]) => this.#wasWrittenElsewhere(key))) {
                 this.#isOutdated = true;
                 location.reload(); // and go on from the newer game, instead of saving over it
             }
             if (this.#isOutdated) return "the game has been played in another tab";
-            putAll(changes);
-            for (const key of Object.keys(changes)) this.#known.set(key, localStorage.getItem(key));
+            putAll(texts);
+            for (const [key, text] of texts) this.#known.set(key, text);
+            this.#ownKeys = new Set(JSON.parse(this.#known.get(OWN_KEYS)));
             return null;
         } catch (error) {
             this.#onFailure();
             return error.message;
         }
+    }
+
+    /** Pairs of key and text, with the list of the game's keys last when it has changed. */
+    #textsOf(changes) {
+        const texts = Object.entries(changes).map(([key, value]) => [key, value === null ? null : encode(value)]);
+        const ownKeys = new Set(this.#ownKeys);
+        for (const [key, text] of texts) {
+            if (text === null) ownKeys.delete(key);
+            else ownKeys.add(key);
+        }
+        const list = JSON.stringify([...ownKeys].sort());
+        if (list !== this.#known.get(OWN_KEYS)) texts.push([OWN_KEYS, list]);
+        return texts;
     }
 
     #wasWrittenElsewhere(key) {
