@@ -32,29 +32,45 @@ function fitPhoneSpeaker() {
     };
 }
 
+async function hearTune(phone) {
+    await phone.page.waitForFunction(() => speaker.state === "running");
+    // Past all that was scheduled before.
+    const later = await phone.page.evaluate(() => speaker.currentTime + 2.5);
+    await phone.page.waitForFunction((later) => speaker.currentTime > later && speaker.isSounding, later);
+}
+
+const SKY = [540, 40];
+
 story("the tune starts with the first touch, and comes back after an interruption or a hidden page", async (phone) => {
-    const hearTune = async () => {
-        await phone.page.waitForFunction(() => speaker.state === "running");
-        // Past all that was scheduled before.
-        const later = await phone.page.evaluate(() => speaker.currentTime + 2.5);
-        await phone.page.waitForFunction((later) => speaker.currentTime > later && speaker.isSounding, later);
-    };
-    const sky = [540, 40];
     await phone.page.addInitScript(fitPhoneSpeaker);
     await phone.launch();
     await phone.wait(1);
-    await phone.tap(sky);
-    await hearTune();
+    await phone.tap(SKY);
+    await hearTune(phone);
 
     await phone.page.evaluate(() => speaker.interrupt());
     await phone.wait(1);
-    await phone.tap(sky);
-    await hearTune();
+    await phone.tap(SKY);
+    await hearTune(phone);
 
     await phone.setHidden(true);
     await phone.page.waitForFunction(() => speaker.state === "suspended");
     await phone.setHidden(false);
-    await hearTune();
+    await hearTune(phone);
+});
+
+story("a file that fails to come is fetched again: the game starts, and its tune is heard", async (phone) => {
+    phone.expectsFaults = true; // the browser reports each failed request
+    const failures = { "zarnel.wasm": 1, "menu_tune.ogg": 3 };
+    for (const [file, count] of Object.entries(failures)) {
+        let failed = 0;
+        await phone.page.route(`**/${file}`, (route) => (failed++ < count ? route.abort() : route.continue()));
+    }
+    await phone.page.addInitScript(fitPhoneSpeaker);
+    await phone.launch();
+    await phone.tap(SKY);
+    await hearTune(phone);
+    assert.deepEqual(phone.faults.filter((fault) => !/Failed to load resource/.test(fault)), []);
 });
 
 /** Plays a tune's last second and then its first, off line, and compares that with the browser's own decoding. */

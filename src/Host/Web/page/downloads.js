@@ -1,19 +1,37 @@
 // Fetches the site's own files, and tells how far they have come.
 
-/** Rejects with an error that names the file. */
+/** Before each try after the first: a phone's connection often comes back within seconds. */
+const RETRY_MILLISECONDS = [1000, 2000, 4000];
+
+/** A server that says the file is not there, or not for us, will say so again. */
+const isLasting = (status) => status >= 400 && status < 500 && status !== 408 && status !== 429;
+
+async function downloadOnce(path, onBytes) {
+    const { ok, status, body } = await fetch(path);
+    if (!ok) throw Object.assign(new Error(`HTTP ${status}`), { isLasting: isLasting(status) });
+    const counter = new TransformStream({
+        transform(chunk, next) {
+            onBytes(chunk.length);
+            next.enqueue(chunk);
+        },
+    });
+    return await new Response(body.pipeThrough(counter)).arrayBuffer();
+}
+
+/** Tries again a few times, and then rejects with an error that names the file. */
 export async function download(path, onBytes = () => {}) {
-    try {
-        const response = await fetch(path);
-        if (!response.ok) throw new Error(`HTTP ${response.status}`);
-        const counter = new TransformStream({
-            transform(chunk, next) {
-                onBytes(chunk.length);
-                next.enqueue(chunk);
-            },
-        });
-        return await new Response(response.body.pipeThrough(counter)).arrayBuffer();
-    } catch (error) {
-        throw new Error(`${path}: ${error.message}`);
+    for (let retry = 0; ; ++retry) {
+        let received = 0;
+        try {
+            return await downloadOnce(path, (count) => {
+                received += count;
+                onBytes(count);
+            });
+        } catch (error) {
+            onBytes(-received); // they come again from the start
+            if (error.isLasting || retry === RETRY_MILLISECONDS.length) throw new Error(`${path}: ${error.message}`);
+            await new Promise((resolve) => setTimeout(resolve, RETRY_MILLISECONDS[retry]));
+        }
     }
 }
 
