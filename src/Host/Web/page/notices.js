@@ -10,6 +10,7 @@ const [curtain, progress, failure, warning] = ["curtain", "progress", "failure",
 const warned = new Set();
 let warningTimer;
 let failedOn = null;
+let isCurtainRaised = false;
 
 function say(element, topic) {
     const { language, text } = messageFor(topic);
@@ -21,6 +22,7 @@ export function showProgress(fraction) {
 }
 
 export function raiseCurtain() {
+    isCurtainRaised = true;
     curtain.hidden = true;
 }
 
@@ -39,7 +41,8 @@ export function fail(topic, error, { mayPass = false } = {}) {
 export function recover(topic) {
     if (failedOn !== topic) return;
     failedOn = null;
-    curtain.hidden = failure.hidden = true;
+    failure.hidden = true;
+    curtain.hidden = isCurtainRaised; // a loss while loading leaves the progress bar to show
 }
 
 /** Play goes on. Each topic is shown once. */
