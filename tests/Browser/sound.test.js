@@ -61,10 +61,10 @@ story("the tune starts with the first touch, and comes back after an interruptio
 
 story("a file that fails to come is fetched again: the game starts, and its tune is heard", async (phone) => {
     phone.expectsFaults = true; // the browser reports each failed request
-    const failures = { "zarnel.wasm": 1, "menu_tune.ogg": 3 };
-    for (const [file, count] of Object.entries(failures)) {
-        let failed = 0;
-        await phone.page.route(`**/${file}`, (route) => (failed++ < count ? route.abort() : route.continue()));
+    const stall = () => {}; // a request that is never answered
+    const failures = { "zarnel.wasm": [stall], "menu_tune.ogg": [(route) => route.abort(), (route) => route.abort()] };
+    for (const [file, answers] of Object.entries(failures)) {
+        await phone.page.route(`**/${file}`, (route) => (answers.shift() ?? ((it) => it.continue()))(route));
     }
     await phone.page.addInitScript(fitPhoneSpeaker);
     await phone.launch();

@@ -6,16 +6,31 @@ const RETRY_MILLISECONDS = [1000, 2000, 4000];
 /** A server that says the file is not there, or not for us, will say so again. */
 const isLasting = (status) => status >= 400 && status < 500 && status !== 408 && status !== 429;
 
+/** A connection that brings nothing for this long has dropped, though the browser may wait minutes to say so. */
+const STALL_MILLISECONDS = 10_000;
+
 async function downloadOnce(path, onBytes) {
-    const { ok, status, body } = await fetch(path);
-    if (!ok) throw Object.assign(new Error(`HTTP ${status}`), { isLasting: isLasting(status) });
-    const counter = new TransformStream({
-        transform(chunk, next) {
-            onBytes(chunk.length);
-            next.enqueue(chunk);
-        },
-    });
-    return await new Response(body.pipeThrough(counter)).arrayBuffer();
+    const stop = new AbortController();
+    let timer;
+    const keepWaiting = () => {
+        clearTimeout(timer);
+        timer = setTimeout(() => stop.abort(new Error("the connection stalled")), STALL_MILLISECONDS);
+    };
+    try {
+        keepWaiting();
+        const { ok, status, body } = await fetch(path, { signal: stop.signal });
+        if (!ok) throw Object.assign(new Error(`HTTP ${status}`), { isLasting: isLasting(status) });
+        const counter = new TransformStream({
+            transform(chunk, next) {
+                keepWaiting();
+                onBytes(chunk.length);
+                next.enqueue(chunk);
+            },
+        });
+        return await new Response(body.pipeThrough(counter)).arrayBuffer();
+    } finally {
+        clearTimeout(timer);
+    }
 }
 
 /** Tries again a few times, and then rejects with an error that names the file. */
