@@ -1,10 +1,13 @@
 // Real processes are killed while they save. What they leave must be the old or the new preferences, whole.
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,18 +39,32 @@ bool Kill(pid_t child) {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+/// The heap takes memory from the system when it runs short, which a child forked at another moment may not. Such a
+/// call would shift the count of steps, and let a step of the save go untried.
+bool IsAboutMemory(std::uint64_t call) {
+    constexpr std::array Calls{SYS_mmap, SYS_munmap, SYS_mremap, SYS_mprotect, SYS_madvise, SYS_brk};
+    return std::ranges::find(Calls, static_cast<long>(call)) != Calls.end();
+}
+
 class InterruptedSave : public testing::Test {
 protected:
     InterruptedSave() { storage.Store(oldValues); }
 
-    /// Counts both the way into a system call and the way out. False when the save has fewer steps.
+    /// Counts both the way into a system call and the way out, of every call but those for memory. False when the save
+    /// has fewer steps.
     bool KillSaveAtStep(int step) {
         const pid_t child = InAnotherProcess([&] {
             if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) raise(SIGSTOP);
             storage.Store(newValues);
         });
-        while (WIFSTOPPED(NextStatusOf(child))) {
-            if (step-- == 0) return Kill(child);
+        int status = NextStatusOf(child);
+        // Only then does a stop say which system call it is in.
+        if (WIFSTOPPED(status)) ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD);
+        for (std::uint64_t call = 0; WIFSTOPPED(status); status = NextStatusOf(child)) {
+            __ptrace_syscall_info stop{};
+            ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof stop, &stop);
+            if (stop.op == PTRACE_SYSCALL_INFO_ENTRY) call = stop.entry.nr;
+            if (!IsAboutMemory(call) && step-- == 0) return Kill(child);
             ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
         }
         return false;
