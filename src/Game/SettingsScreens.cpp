@@ -8,10 +8,13 @@
 namespace Zarnel2::Game {
 namespace {
 
-/// The whole row is the switch's hit target.
+/// The whole row is the switch's hit target. The speaker follows the switch: with the sound off it shows no waves.
 Toggle& BuildSoundSwitch(Node& panel, const Placement& placement) {
     Node& row = AddHitArea(panel, "SoundToggle", placement.Sized(ButtonSize.x, ButtonSize.y));
-    AddImage(row, "Icon", "ui/icon_sound", Offset(-278, 0));
+    auto& speaker = row.Add<UI::ToggleSwitchAnim>();
+    speaker.backgroundImage = AddImage(row, "Icon", "ui/icon_sound", Offset(-278, 0));
+    speaker.backgroundSpriteOn = &Art::Get("ui/icon_sound");
+    speaker.backgroundSpriteOff = &Art::Get("ui/icon_sound_off");
     AddText(row, "Label", "settings_sound", OneLine(47), Offset(-45, 0).Sized(340, 90)).style.align = TextAlign::Left;
 
     auto& anim = row.Add<UI::ToggleSwitchAnim>();

@@ -63,10 +63,13 @@ TEST(Pause, HoweverManyCardsAreOpenTheShopIsDimmedOnce) {
 TEST(Settings, SoundOffIsStoredAndHoldsBeforeTheFirstFrameOfTheNextRun) {
     Shop shop = Shop::AtLevel(12);
     EXPECT_EQ(Audio::ListenerVolume(), 1);
-    shop.TapEach({"PauseButton", "SettingsButton", "SoundToggle"});
+    shop.TapEach({"PauseButton", "SettingsButton"});
+    EXPECT_EQ(shop.SpriteOf("SoundToggle/Icon"), "ui/icon_sound");
+    shop.Tap("SoundToggle");
     EXPECT_EQ(Audio::ListenerVolume(), 0);
     shop.Wait(0.3s);
     EXPECT_EQ(shop.Find("Knob").position.x, -50);
+    EXPECT_EQ(shop.SpriteOf("SoundToggle/Icon"), "ui/icon_sound_off");
 
     shop.Start(Game::ShippedScene());
     EXPECT_EQ(Audio::ListenerVolume(), 0);
@@ -74,8 +77,10 @@ TEST(Settings, SoundOffIsStoredAndHoldsBeforeTheFirstFrameOfTheNextRun) {
     shop.Tap("PauseButton");
     shop.Tap("SettingsButton");
     EXPECT_EQ(shop.Find("Knob").position.x, -50);
+    EXPECT_EQ(shop.SpriteOf("SoundToggle/Icon"), "ui/icon_sound_off");
     shop.Tap("SoundToggle");
     EXPECT_EQ(Audio::ListenerVolume(), 1);
+    EXPECT_EQ(shop.SpriteOf("SoundToggle/Icon"), "ui/icon_sound");
 }
 
 }  // namespace

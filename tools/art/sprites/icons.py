@@ -36,8 +36,16 @@ def language():
             + line("M-29 -11H29M-29 11H29", width=4))
 
 
+SPEAKER = "M-32 -11H-18L2 -28V28L-18 11H-32Z"
+
+
 def sound():
-    return path("M-32 -11H-18L2 -28V28L-18 11H-32Z", GOLD) + line("M14 -11Q21 0 14 11M24 -22Q38 0 24 22", width=6)
+    return path(SPEAKER, GOLD) + line("M14 -11Q21 0 14 11M24 -22Q38 0 24 22", width=6)
+
+
+def sound_off():
+    """Silent: the waves give way to a cross, and the speaker takes the grey of the switch when off."""
+    return path(SPEAKER, "#d9cbbb") + line("M13 -13L35 13M35 -13L13 13", width=6)
 
 
 def erase():
@@ -57,6 +65,7 @@ def drawings():
         "language": language(),
         "back": path("M-32 0L-3 -27V-11H30V11H-3V27Z", CREAM),
         "sound": sound(),
+        "sound_off": sound_off(),
         "erase": erase(),
     }
 
