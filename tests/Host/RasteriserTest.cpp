@@ -80,6 +80,23 @@ TEST_F(Rasterising, ALongLineOfSmallTextKeepsItsLastLetters) {
     EXPECT_NEAR(InkOf(bitmap).Size().x, text.size.x / 2, 4);
 }
 
+// An emoji has no outline: traced as one, it would come out as a blot in the colour of the text.
+TEST_F(Rasterising, AnEmojiIsPaintedInItsOwnColours) {
+    const MeasuredText word = Measured({.runs = {{"Ramen"}}, .fontSize = 40, .locale = "en"});
+    const MeasuredText text = Measured({.runs = {{"Ramen🍜"}}, .fontSize = 40, .locale = "en"});
+    EXPECT_GT(text.size.x, word.size.x + 30);
+
+    Bitmap bitmap = Painted(Subject(&text), 1);
+    int coloured = 0;
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = static_cast<int>(word.size.x); x < bitmap.size.x; ++x) {
+            const Pixel pixel = bitmap.At(x, y);
+            coloured += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 60;
+        }
+    }
+    EXPECT_GT(coloured, 300);
+}
+
 TEST_F(Rasterising, EachLocaleDrawsAnIdeographInItsOwnWay) {
     const auto bone = [&](const char* locale) {
         const MeasuredText text = Measured({.runs = {{"骨"}}, .fontSize = 40, .locale = locale});

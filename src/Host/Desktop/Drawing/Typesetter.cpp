@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <hb-ot.h>
+
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
@@ -97,17 +99,29 @@ Owned<cairo_path_t, cairo_path_destroy> OutlinesOf(const PangoGlyphItem& run) {
     return Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(tracer.get()));
 }
 
-// Filled as outlines, because Cairo would move each glyph to a whole pixel and so spoil the spacing of small text.
-void FillRun(cairo_t* cairo, const PangoGlyphItem& run, double x, double baseline) {
+/// An emoji font's glyphs are coloured pictures, which have no outlines to fill.
+bool IsPictures(PangoFont* font) {
+    return hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
+}
+
+// Letters are filled as outlines, because Cairo would move each glyph to a whole pixel and so spoil the spacing of
+// small text. Pictures are painted as they are, with a white source, since Cairo multiplies them by it.
+void DrawRun(cairo_t* cairo, const PangoGlyphItem& run, double x, double baseline) {
     cairo_matrix_t matrix;
     cairo_get_matrix(cairo, &matrix);
     cairo_matrix_t placed = matrix;
     cairo_matrix_translate(&placed, x, baseline);
     placed.y0 = std::round(placed.y0);  // letters that stand on a whole pixel have crisp feet
     cairo_set_matrix(cairo, &placed);
-    cairo_append_path(cairo, OutlinesOf(run).get());
-    UseColorOf(cairo, *run.item);
-    cairo_fill(cairo);
+    if (IsPictures(run.item->analysis.font)) {
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_move_to(cairo, 0, 0);
+        pango_cairo_show_glyph_string(cairo, run.item->analysis.font, run.glyphs);
+    } else {
+        cairo_append_path(cairo, OutlinesOf(run).get());
+        UseColorOf(cairo, *run.item);
+        cairo_fill(cairo);
+    }
     cairo_set_matrix(cairo, &matrix);
 }
 
@@ -154,7 +168,7 @@ void Typesetter::Draw(cairo_t* cairo, const TextBlock& block) const {
         if (!run) continue;  // the end of a line
         PangoRectangle runBounds;
         pango_layout_iter_get_run_extents(cursor.get(), nullptr, &runBounds);
-        FillRun(cairo, *run, pango_units_to_double(runBounds.x - bounds.x),
+        DrawRun(cairo, *run, pango_units_to_double(runBounds.x - bounds.x),
                 pango_units_to_double(pango_layout_iter_get_baseline(cursor.get()) - bounds.y));
     } while (pango_layout_iter_next_run(cursor.get()));
 }
