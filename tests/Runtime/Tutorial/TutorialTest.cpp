@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Services/Localization.h"
 #include "Runtime/Tutorial/TutorialController.h"
@@ -30,6 +31,20 @@ void Read(Shop& shop, int row, std::initializer_list<std::string_view> subjects)
         EXPECT_TRUE(screen.Contains(text.min) && screen.Contains(text.max));
         for (const auto subject : subjects) EXPECT_FALSE(Overlap(text, shop.Find(subject).WorldRect())) << subject;
     }
+}
+
+/// The steps and the sub-steps of the first level that were reported, in order.
+std::vector<std::string> TutorialReports(const Shop& shop) {
+    std::vector<std::string> reports;
+    for (const std::string& line : shop.analytics.lines) {
+        const auto report = nlohmann::json::parse(line);
+        if (report.value("event", "") == "tutorial_step_complete") {
+            reports.push_back(std::to_string(report["params"]["step_id"].get<int>()));
+        } else if (report.value("event", "") == "tutorial_l1_substep_complete") {
+            reports.push_back(report["params"]["substep_id"]);
+        }
+    }
+    return reports;
 }
 
 constexpr std::string_view FrontOrder = "QueueSlot0/OrderBubble/Content";
@@ -66,6 +81,10 @@ TEST(Tutorial, ANewPlayerCanDoWhatEachOfTheFirstSixPopupsSays) {
     Read(shop, Row::Flex, {"Cup", FrontOrder});
     shop.TapAt(Wall);
     EXPECT_TRUE(TutorialController::HasL1Complete());
+    // Every mark is reported, seen before or not: the tap that closes the first popup and each customer chosen on this
+    // level mark step 1, and a popup that the cup ends is marked once by its closing and once by the cup.
+    EXPECT_THAT(TutorialReports(shop), testing::ElementsAre("1", "1", "l1_two_sides", "l1_noodle", "l1_noodle",
+                                                            "l1_season", "l1_season", "l1_serve", "1", "l1_flex"));
 
     shop.Launch();
     shop.EnterPlay();
