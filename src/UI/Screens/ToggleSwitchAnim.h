@@ -10,6 +10,7 @@ class ToggleSwitchAnim : public Component {
 public:
     /// When unset, the one on the same node.
     Ref<Toggle> toggle;
+    /// Without one, only the background follows the toggle, as an icon beside the switch may.
     Ref<Node> knob;
     Ref<Image> backgroundImage;
     float knobXOff = -50;
