@@ -44,8 +44,9 @@ function watchContext(screen) {
 }
 
 async function play(screen) {
-    const { program, assets } = await load();
+    // Before the downloads, so that a touch while they come is the one that lets the sound start.
     const speaker = new Speaker(manifest.sound);
+    const { program, assets } = await load();
     const keyboard = new Keyboard(screen);
     const game = new program.Game({
         assets,
