@@ -127,9 +127,11 @@ story("the game touches only its own keys, and takes up a game that was saved be
 
 const missing = (file) => (phone) => phone.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
 const withoutWebGl = (phone) => phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+const withoutWebAssembly = (phone) => phone.page.addInitScript(() => delete window.WebAssembly);
 const misconfigured = (phone) => phone.configure({ "config/game.json": { noodles: 7 } });
 for (const [trouble, cause, element, message] of [
     ["no WebGL", withoutWebGl, "#failure", /needs WebGL/],
+    ["no WebAssembly", withoutWebAssembly, "#failure", /needs WebAssembly/],
     ["a missing script", missing("loop.js"), "#failure", /could not be loaded/],
     ["a missing program", missing("zarnel.wasm"), "#failure", /could not be loaded.*zarnel\.wasm/],
     ["a malformed asset", misconfigured, "#failure", /could not be loaded.*game\.json/],

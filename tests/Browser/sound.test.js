@@ -59,6 +59,17 @@ story("the tune starts with the first touch, and comes back after an interruptio
     await hearTune(phone);
 });
 
+story("a touch while it loads is the first touch", async (phone) => {
+    await phone.page.addInitScript(fitPhoneSpeaker);
+    const held = new Promise((resolve) => phone.page.route("**/zarnel.wasm", resolve));
+    await phone.visit();
+    await phone.page.waitForFunction(() => document.getElementById("progress").value > 0);
+    await phone.tap(SKY);
+    await (await held).continue();
+    await phone.page.locator("#curtain").waitFor({ state: "hidden" });
+    await hearTune(phone);
+});
+
 story("a file that fails to come is fetched again: the game starts, and its tune is heard", async (phone) => {
     phone.expectsFaults = true; // the browser reports each failed request
     const stall = () => {}; // a request that is never answered

@@ -14,6 +14,13 @@ import { Speaker } from "./sound/speaker.js";
 import { Storage } from "./storage.js";
 import instantiate from "./zarnel.js";
 
+/**
+ * The least module that uses WebAssembly's exceptions, as the game does: a function that is one empty `try`. Without
+ * them, the game's program would fail to compile, and that would look like a download that went wrong.
+ */
+const WITH_EXCEPTIONS = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
+const canRunProgram = () => typeof WebAssembly === "object" && WebAssembly.validate(new Uint8Array(WITH_EXCEPTIONS));
+
 /** A browser gives a lost context back within a second or two, if it ever does. */
 const CONTEXT_RETURN_MILLISECONDS = 5000;
 
@@ -44,8 +51,9 @@ function watchContext(screen) {
 }
 
 async function play(screen) {
-    const { program, assets } = await load();
+    // Before the downloads, so that a touch while they come is the one that lets the sound start.
     const speaker = new Speaker(manifest.sound);
+    const { program, assets } = await load();
     const keyboard = new Keyboard(screen);
     const game = new program.Game({
         assets,
@@ -70,10 +78,10 @@ async function play(screen) {
     });
 }
 
-const screen = Screen.open();
+const screen = canRunProgram() ? Screen.open() : undefined;
 if (screen) {
     watchContext(screen);
     play(screen).catch((error) => notices.fail("loading", error));
 } else {
-    notices.fail("graphics");
+    notices.fail(screen === undefined ? "program" : "graphics");
 }
