@@ -29,9 +29,29 @@ class Sprite:
         return re.sub(r"-?\d+\.\d+(e-\d+)?", lambda number: f"{round(float(number[0]), 2):g}", root) + "\n"
 
 
+# Shapes, as against groups: each draws its fill and then its stroke.
+SHAPES = {"path", "rect", "circle", "ellipse"}
+
+
 def element(tag, *children, **attributes):
+    if tag in SHAPES and attributes.get("opacity") is not None:
+        attributes = _opacity_of_its_paint(attributes)
     pairs = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items() if value is not None)
     return f"<{tag}{pairs}>{''.join(children)}</{tag}>" if children else f"<{tag}{pairs}/>"
+
+
+def _opacity_of_its_paint(attributes):
+    """A renderer draws a translucent element apart and then blends it in, which is slow. A shape that only fills, or
+    only strokes, looks the same with that paint made translucent instead."""
+    if attributes.get("stroke") == "none":
+        paint = "fill_opacity"
+    elif attributes.get("fill") == "none":
+        paint = "stroke_opacity"
+    else:
+        return attributes
+    attributes = dict(attributes)
+    opacity = float(attributes.pop("opacity")) * float(attributes.get(paint, 1))
+    return attributes | {paint: round(opacity, 4)}
 
 
 def group(*children, **style):

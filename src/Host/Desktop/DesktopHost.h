@@ -41,7 +41,7 @@ private:
     PreferenceFile _preferences;
     AnalyticsFile _analytics;
     Mixer _mixer;
-    App _app;
+    std::optional<App> _app;          // made while the window opens
     std::optional<Speaker> _speaker;  // once the first frame is up
     FrameClock _clock;
     bool _asleep = false;

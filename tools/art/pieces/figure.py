@@ -111,5 +111,5 @@ def silhouette(drawing, colour, margin=0):
     drawing = re.sub(r'(fill|stroke)="#\w+"', rf'\1="{colour}"', drawing)
     drawing = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * margin}"',
                      drawing)
-    drawing = re.sub(r' opacity="[\d.]+"', "", drawing)
+    drawing = re.sub(r' (fill-|stroke-)?opacity="[\d.]+"', "", drawing)
     return group(drawing, stroke=colour, stroke_width=OUTLINE_WIDTH + 2 * margin)
