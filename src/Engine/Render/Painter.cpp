@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/exponential.hpp>
 
 namespace Zarnel2::inline Engine {
 namespace {
@@ -45,7 +46,7 @@ std::vector<const Sprite*> LoadedSpritesByWorth() {
 }  // namespace
 
 Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
-    : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now) {}
+    : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now), _sizeStep(rasteriser.SizeStep()) {}
 
 PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
     const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
@@ -67,11 +68,21 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
 }
 
 Vec2 Painter::Fitted(const Subject& subject, Vec2 size) const {
-    const Vec2 extent = subject.IsVector() ? size * _sharpness : subject.NativeSize();
+    Vec2 extent = subject.IsVector() ? size * _sharpness : subject.NativeSize();
+    // A tile is painted once for a whole floor, and a text is cheap to paint and worst to blur.
+    if (subject.As<SpriteDraw>() && !subject.IsTiled()) extent = OnLadder(extent, subject.NativeSize());
     const Vec2 largest{_cache.LargestExtent()};
     if (!subject.As<const MeasuredText*>()) return glm::clamp(glm::round(extent), Vec2{1}, largest);
     // Rounding a line of text to whole pixels would stretch its letters visibly.
     return glm::clamp(glm::round(extent * 16.0f) / 16.0f, Vec2{1}, largest);
+}
+
+// Each axis on its own, so that what is stretched one way only is no larger the other.
+Vec2 Painter::OnLadder(Vec2 extent, Vec2 nativeSize) const {
+    if (_sizeStep <= 1) return extent;
+    // Less than a rung over, which rounding would undo, is still on the rung below.
+    const Vec2 rungs = glm::ceil(glm::log(extent / nativeSize) / std::log(_sizeStep) - 0.001f);
+    return nativeSize * glm::pow(Vec2{_sizeStep}, rungs);
 }
 
 bool Painter::Suits(const Picture& picture, const Shape& shape) const {

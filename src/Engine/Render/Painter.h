@@ -1,8 +1,8 @@
 // Decides what is rasterised in each frame, and at what size, within a budget of time.
 //
-// What keeps its size gets a picture of exactly that size. What is growing or shrinking makes do with a near one, and
-// gets another only every so often. First comes whatever has no picture at all, then better pictures, and with time
-// to spare, sprites that have not been shown yet.
+// What keeps its size gets a picture of exactly that size, or of the next size up on the rasteriser's ladder. What is
+// growing or shrinking makes do with a near one, and gets another only every so often. First comes whatever has no
+// picture at all, then better pictures, and with time to spare, sprites that have not been shown yet.
 #pragma once
 
 #include "Engine/Render/PictureCache.h"
@@ -42,6 +42,7 @@ private:
     enum class Need { Nothing, Better, Any };
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
+    Vec2 OnLadder(Vec2 extent, Vec2 nativeSize) const;
     Vec2 ExactExtent(const Shape& shape) const { return Fitted(shape.subject, shape.subjectSize); }
     bool Suits(const Picture& picture, const Shape& shape) const;
     Vec2 NextExtent(const Shape& shape) const;
@@ -58,7 +59,8 @@ private:
     PictureCache _cache;
     Timer _now;
     PaintFigures _figures;
-    float _sharpness = 1;              // texels to a pixel
+    float _sharpness = 1;  // texels to a pixel
+    float _sizeStep;
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;
 };
