@@ -52,6 +52,9 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
     const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
     _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
+    _shapes = shapes;
+    _exactExtents.clear();
+    for (const Shape& shape : shapes) _exactExtents.push_back(Fitted(shape.subject, shape.subjectSize));
 
     MeetAll(shapes);
     // A sprite that is wanted at several sizes gets them one after another.

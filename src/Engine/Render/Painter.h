@@ -35,7 +35,7 @@ public:
 
     PaintFigures PaintFor(std::span<const Shape> shapes, float pixelsPerUnit);
     const Atlas& GetAtlas() const { return _cache.GetAtlas(); }
-    /// Null while the shape has nothing to show.
+    /// Null while the shape has nothing to show. It must be one of the shapes of the last `PaintFor`.
     const Picture* PictureFor(const Shape& shape) const { return _cache.Nearest(shape.subject, ExactExtent(shape)); }
 
 private:
@@ -43,7 +43,9 @@ private:
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
     Vec2 OnLadder(Vec2 extent, Vec2 nativeSize) const;
-    Vec2 ExactExtent(const Shape& shape) const { return Fitted(shape.subject, shape.subjectSize); }
+    Vec2 ExactExtent(const Shape& shape) const {
+        return _exactExtents[static_cast<std::size_t>(&shape - _shapes.data())];
+    }
     bool Suits(const Picture& picture, const Shape& shape) const;
     Vec2 NextExtent(const Shape& shape) const;
     Need NeedOf(const Shape& shape) const;
@@ -61,6 +63,8 @@ private:
     PaintFigures _figures;
     float _sharpness = 1;  // texels to a pixel
     float _sizeStep;
+    std::span<const Shape> _shapes;
+    std::vector<Vec2> _exactExtents;   // of each of the shapes, worked out once a frame
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;
 };
