@@ -53,8 +53,8 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
     _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
     _shapes = shapes;
-    _exactExtents.clear();
-    for (const Shape& shape : shapes) _exactExtents.push_back(Fitted(shape.subject, shape.subjectSize));
+    _looks.clear();
+    for (const Shape& shape : shapes) _looks.push_back({.exactExtent = Fitted(shape.subject, shape.subjectSize)});
 
     MeetAll(shapes);
     // A sprite that is wanted at several sizes gets them one after another.
@@ -88,19 +88,28 @@ Vec2 Painter::OnLadder(Vec2 extent, Vec2 nativeSize) const {
     return nativeSize * glm::pow(Vec2{_sizeStep}, rungs);
 }
 
-bool Painter::Suits(const Picture& picture, const Shape& shape) const {
+const Picture* Painter::PictureFor(const Shape& shape) {
+    Look& look = LookOf(shape);
+    if (look.paintings != _paintings) {
+        look.picture = _cache.Nearest(shape.subject, look.exactExtent);
+        look.paintings = _paintings;
+    }
+    return look.picture;
+}
+
+bool Painter::Suits(const Picture& picture, const Shape& shape) {
     const Vec2 exact = ExactExtent(shape);
     return shape.isResizing && !_figures.isCut ? IsNear(picture.extent, exact) : picture.extent == exact;
 }
 
-Vec2 Painter::NextExtent(const Shape& shape) const {
+Vec2 Painter::NextExtent(const Shape& shape) {
     // One that only has to leave its page keeps its size. Any other size would leave it the nearest, and still doomed.
     if (const Picture* picture = PictureFor(shape); picture && Suits(*picture, shape)) return picture->extent;
     const bool isInMotion = shape.isResizing && !shape.isNew;
     return Fitted(shape.subject, shape.subjectSize * (isInMotion ? Headroom : 1));
 }
 
-Painter::Need Painter::NeedOf(const Shape& shape) const {
+Painter::Need Painter::NeedOf(const Shape& shape) {
     const Picture* picture = PictureFor(shape);
     if (!picture || picture->revision != shape.subject.Revision()) return Need::Any;
     return Suits(*picture, shape) && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
@@ -147,6 +156,7 @@ bool Painter::Paint(const Subject& subject, Vec2 extent) {
     const bool painted = _cache.Paint(subject, extent);
     _figures.time += _now() - start;
     _figures.painted += painted;
+    _paintings += painted;  // which may have moved or dropped any picture
     return painted;
 }
 
