@@ -10,6 +10,7 @@ import { SITE_FOLDER, openSite } from "./support/site.js";
 
 const SLOWDOWN = 4;
 const ORDERS = 6;
+const FRAME_AIM_MS = 4;
 const FIRST_CUSTOMER = [180, 1090];
 
 function gzippedKilobytes(files) {
@@ -60,7 +61,9 @@ async function printFrames(phone) {
     console.log(
         `level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`,
     );
+    const over = (100 * times.filter((time) => time > FRAME_AIM_MS).length) / times.length;
     console.log(`  mean ${mean} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, longest ${at(1)}`);
+    console.log(`  ${over.toFixed(1)}% of the frames over ${FRAME_AIM_MS} ms`);
     console.log(`  with the browser's own share of the thread, mean ${(busy / times.length).toFixed(1)} ms`);
 }
 

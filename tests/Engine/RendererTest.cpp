@@ -52,12 +52,14 @@ public:
         return true;
     }
     bool Paint(const MeasuredText&, const Imprint&, Bitmap&) override { return true; }
+    float SizeStep() const override { return sizeStep; }
 
     static Pixel Texel(int x, int y, char name) {
         return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(name), 255};
     }
 
     bool ready = true;
+    float sizeStep = 1;
     Milliseconds cost{0};
     std::vector<int> widths;  // of all that it has painted
 };
@@ -175,6 +177,34 @@ TEST_F(Rendering, APulsePaintsNothingAndAZoomAFewSizesAndThenTheExactOne) {
     EXPECT_LE(rasteriser.widths.size(), 5U);
     Draw();
     EXPECT_EQ(rasteriser.widths.back(), 160);
+}
+
+TEST_F(Rendering, ASlowRasteriserPaintsOnALadderOfSizesAndThePictureIsShrunkToFit) {
+    struct Case {
+        float sizeStep;
+        std::vector<int> widths;  // painted for scales of 1, 1.02, 1.1 and 1 again, each a jump and then a rest
+    };
+    for (const Case& test : {Case{1, {40, 41, 44}}, Case{1.25f, {41, 64, 51}}}) {
+        SoftwareGpu screen;
+        GridRasteriser painter;
+        painter.sizeStep = test.sizeStep;
+        Renderer own{painter, screen, [] { return now; }};
+        DrawList shown{list.viewport};
+        const Vec2 centre = shown.viewport.ScreenToWorld({120, 110});
+        DrawItem& item =
+            shown.items.emplace_back(DrawItem{SpriteDraw{&a}, Rect::Around(Vec2{0}, a.size), {.origin = centre}});
+        for (const float scale : {1.0f, 1.02f, 1.1f, 1.0f}) {
+            Scale(item, scale);
+            for (int frame = 0; frame < 3; ++frame) own.Draw(shown);
+            if (painter.widths.size() > 1 || scale != 1) continue;
+            const Vertex &first = screen.triangles.front(), &last = screen.triangles.back();
+            EXPECT_EQ(screen.At(100, 100), Texel(0, 0, 'a'));
+            EXPECT_EQ(last.texel.x - first.texel.x, static_cast<float>(painter.widths[0] + 1))
+                << "all of it, and a gutter";
+            EXPECT_NEAR(last.position.x - first.position.x, 41, 0.1f) << "in the place of 40 pixels, and a gutter";
+        }
+        EXPECT_EQ(painter.widths, test.widths) << "steps of " << test.sizeStep;
+    }
 }
 
 TEST_F(Rendering, ACutIsPaintedWholeButAFrameOfPlayKeepsToItsBudget) {

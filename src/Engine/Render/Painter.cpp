@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/exponential.hpp>
 
 namespace Zarnel2::inline Engine {
 namespace {
@@ -45,12 +46,15 @@ std::vector<const Sprite*> LoadedSpritesByWorth() {
 }  // namespace
 
 Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
-    : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now) {}
+    : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now), _sizeStep(rasteriser.SizeStep()) {}
 
 PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
     const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
     _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
+    _shapes = shapes;
+    _looks.clear();
+    for (const Shape& shape : shapes) _looks.push_back({.exactExtent = Fitted(shape.subject, shape.subjectSize)});
 
     MeetAll(shapes);
     // A sprite that is wanted at several sizes gets them one after another.
@@ -67,26 +71,45 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
 }
 
 Vec2 Painter::Fitted(const Subject& subject, Vec2 size) const {
-    const Vec2 extent = subject.IsVector() ? size * _sharpness : subject.NativeSize();
+    Vec2 extent = subject.IsVector() ? size * _sharpness : subject.NativeSize();
+    // A tile is painted once for a whole floor, and a text is cheap to paint and worst to blur.
+    if (subject.As<SpriteDraw>() && !subject.IsTiled()) extent = OnLadder(extent, subject.NativeSize());
     const Vec2 largest{_cache.LargestExtent()};
     if (!subject.As<const MeasuredText*>()) return glm::clamp(glm::round(extent), Vec2{1}, largest);
     // Rounding a line of text to whole pixels would stretch its letters visibly.
     return glm::clamp(glm::round(extent * 16.0f) / 16.0f, Vec2{1}, largest);
 }
 
-bool Painter::Suits(const Picture& picture, const Shape& shape) const {
+// Each axis on its own, so that what is stretched one way only is no larger the other.
+Vec2 Painter::OnLadder(Vec2 extent, Vec2 nativeSize) const {
+    if (_sizeStep <= 1) return extent;
+    // Less than a rung over, which rounding would undo, is still on the rung below.
+    const Vec2 rungs = glm::ceil(glm::log(extent / nativeSize) / std::log(_sizeStep) - 0.001f);
+    return nativeSize * glm::pow(Vec2{_sizeStep}, rungs);
+}
+
+const Picture* Painter::PictureFor(const Shape& shape) {
+    Look& look = LookOf(shape);
+    if (look.paintings != _paintings) {
+        look.picture = _cache.Nearest(shape.subject, look.exactExtent);
+        look.paintings = _paintings;
+    }
+    return look.picture;
+}
+
+bool Painter::Suits(const Picture& picture, const Shape& shape) {
     const Vec2 exact = ExactExtent(shape);
     return shape.isResizing && !_figures.isCut ? IsNear(picture.extent, exact) : picture.extent == exact;
 }
 
-Vec2 Painter::NextExtent(const Shape& shape) const {
+Vec2 Painter::NextExtent(const Shape& shape) {
     // One that only has to leave its page keeps its size. Any other size would leave it the nearest, and still doomed.
     if (const Picture* picture = PictureFor(shape); picture && Suits(*picture, shape)) return picture->extent;
     const bool isInMotion = shape.isResizing && !shape.isNew;
     return Fitted(shape.subject, shape.subjectSize * (isInMotion ? Headroom : 1));
 }
 
-Painter::Need Painter::NeedOf(const Shape& shape) const {
+Painter::Need Painter::NeedOf(const Shape& shape) {
     const Picture* picture = PictureFor(shape);
     if (!picture || picture->revision != shape.subject.Revision()) return Need::Any;
     return Suits(*picture, shape) && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
@@ -133,6 +156,7 @@ bool Painter::Paint(const Subject& subject, Vec2 extent) {
     const bool painted = _cache.Paint(subject, extent);
     _figures.time += _now() - start;
     _figures.painted += painted;
+    _paintings += painted;  // which may have moved or dropped any picture
     return painted;
 }
 

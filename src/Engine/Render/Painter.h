@@ -1,8 +1,8 @@
 // Decides what is rasterised in each frame, and at what size, within a budget of time.
 //
-// What keeps its size gets a picture of exactly that size. What is growing or shrinking makes do with a near one, and
-// gets another only every so often. First comes whatever has no picture at all, then better pictures, and with time
-// to spare, sprites that have not been shown yet.
+// What keeps its size gets a picture of exactly that size, or of the next size up on the rasteriser's ladder. What is
+// growing or shrinking makes do with a near one, and gets another only every so often. First comes whatever has no
+// picture at all, then better pictures, and with time to spare, sprites that have not been shown yet.
 #pragma once
 
 #include "Engine/Render/PictureCache.h"
@@ -35,17 +35,26 @@ public:
 
     PaintFigures PaintFor(std::span<const Shape> shapes, float pixelsPerUnit);
     const Atlas& GetAtlas() const { return _cache.GetAtlas(); }
-    /// Null while the shape has nothing to show.
-    const Picture* PictureFor(const Shape& shape) const { return _cache.Nearest(shape.subject, ExactExtent(shape)); }
+    /// Null while the shape has nothing to show. It must be one of the shapes of the last `PaintFor`.
+    const Picture* PictureFor(const Shape& shape);
 
 private:
     enum class Need { Nothing, Better, Any };
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
-    Vec2 ExactExtent(const Shape& shape) const { return Fitted(shape.subject, shape.subjectSize); }
-    bool Suits(const Picture& picture, const Shape& shape) const;
-    Vec2 NextExtent(const Shape& shape) const;
-    Need NeedOf(const Shape& shape) const;
+    Vec2 OnLadder(Vec2 extent, Vec2 nativeSize) const;
+    /// What is worked out for a shape once a frame, and its picture again once another has been painted.
+    struct Look {
+        Vec2 exactExtent{0};
+        const Picture* picture = nullptr;
+        int paintings = -1;  // the count of pictures painted when it was looked up
+    };
+
+    Look& LookOf(const Shape& shape) { return _looks[static_cast<std::size_t>(&shape - _shapes.data())]; }
+    Vec2 ExactExtent(const Shape& shape) { return LookOf(shape).exactExtent; }
+    bool Suits(const Picture& picture, const Shape& shape);
+    Vec2 NextExtent(const Shape& shape);
+    Need NeedOf(const Shape& shape);
 
     /// Gives the number of shapes that are left in need.
     int Meet(Need need, std::span<const Shape> shapes);
@@ -58,7 +67,11 @@ private:
     PictureCache _cache;
     Timer _now;
     PaintFigures _figures;
-    float _sharpness = 1;              // texels to a pixel
+    float _sharpness = 1;  // texels to a pixel
+    float _sizeStep;
+    std::span<const Shape> _shapes;
+    std::vector<Look> _looks;  // of each of the shapes
+    int _paintings = 0;
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;
 };

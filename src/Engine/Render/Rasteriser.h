@@ -28,6 +28,9 @@ public:
     virtual bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) = 0;
     /// Waits for what has been started, but no longer than `limit`. A host that cannot wait does nothing.
     virtual void Await([[maybe_unused]] Milliseconds limit) {}
+    /// How far apart the sizes are at which art is painted, as a ratio; 1 paints it at exactly its size. One that
+    /// paints slowly has art painted a little large and shrunk to fit, so that a nudge in size needs no new picture.
+    virtual float SizeStep() const { return 1; }
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -15,6 +15,9 @@ public:
     Vec2 Measure(const TextBlock& block) override;
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
     bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
+    /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
+    /// cent would cost a phone several frames.
+    float SizeStep() const override { return 1.125f; }
 
 private:
     Js _illustrator;

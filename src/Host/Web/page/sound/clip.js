@@ -5,6 +5,9 @@ const PIECE_LENGTH = 4096;
 /** An effect is one piece, decoded once and kept. */
 const LONGEST_EFFECT_SECONDS = 2;
 
+/** Decoding a piece takes a slow phone much of a frame, so the next one is decoded between frames. */
+const betweenFrames = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+
 export class Clip {
     /** In samples. It is known before the file has come. */
     length;
@@ -12,6 +15,8 @@ export class Clip {
     #pieceLength;
     #decoder = null;
     #lastPiece = null;
+    #nextPiece = null;
+    #isPreparing = false;
 
     constructor(length, frequency) {
         this.length = length;
@@ -34,8 +39,28 @@ export class Clip {
     /** {start, buffer}: the piece that holds a sample. The last one ends exactly where the clip does. */
     pieceAt(sample) {
         const start = sample - (sample % this.#pieceLength);
-        if (this.#lastPiece?.start !== start) this.#lastPiece = { start, buffer: this.#decode(start) };
+        if (this.#lastPiece?.start !== start) {
+            this.#lastPiece = this.#nextPiece?.start === start ? this.#nextPiece : this.#pieceFrom(start);
+        }
+        this.#prepareNextPiece();
         return this.#lastPiece;
+    }
+
+    /** A tune goes on from its end to its beginning. */
+    #prepareNextPiece() {
+        if (this.isEffect || this.#isPreparing) return;
+        const next = this.#lastPiece.start + this.#pieceLength;
+        const start = next < this.length ? next : 0;
+        if (this.#nextPiece?.start === start) return;
+        this.#isPreparing = true;
+        betweenFrames(() => {
+            this.#isPreparing = false;
+            if (this.#lastPiece.start !== start) this.#nextPiece = this.#pieceFrom(start);
+        });
+    }
+
+    #pieceFrom(start) {
+        return { start, buffer: this.#decode(start) };
     }
 
     #decode(start) {
