@@ -18,12 +18,18 @@ public:
     /// In samples; 0 for a file that cannot be decoded.
     int Length() const { return static_cast<int>(_stream.Measure().samples); }
 
-    /// Left and right in turn.
+    /// All of the left side, then all of the right, as the page's buffers take them.
     Js Read(int from, int count) {
         if (from != _position) _stream.Seek(from);
-        _samples.assign(static_cast<std::size_t>(count), {});
+        const auto length = static_cast<std::size_t>(count);
+        _samples.assign(length, {});
         _position = from + static_cast<int>(_stream.Read(_samples));
-        return ViewOf(reinterpret_cast<float*>(_samples.data()), 2 * _samples.size());
+        _sides.resize(2 * length);
+        for (std::size_t i = 0; i < length; ++i) {
+            _sides[i] = _samples[i].left;
+            _sides[length + i] = _samples[i].right;
+        }
+        return ViewOf(_sides.data(), _sides.size());
     }
 
 private:
@@ -31,6 +37,7 @@ private:
     OggStream _stream;
     int _position = 0;
     std::vector<StereoSample> _samples;
+    std::vector<float> _sides;
 };
 
 }  // namespace Zarnel2::Web

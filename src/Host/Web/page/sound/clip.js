@@ -1,12 +1,11 @@
 // A sound that is decoded a piece at a time as it plays, so that a tune takes little more memory than its file does.
 
+import { betweenFrames } from "./idle.js";
+
 /** In samples. Decoding one is a small part of a frame. */
 const PIECE_LENGTH = 4096;
 /** An effect is one piece, decoded once and kept. */
 const LONGEST_EFFECT_SECONDS = 2;
-
-/** Decoding a piece takes a slow phone much of a frame, so the next one is decoded between frames. */
-const betweenFrames = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 export class Clip {
     /** In samples. It is known before the file has come. */
@@ -46,7 +45,10 @@ export class Clip {
         return this.#lastPiece;
     }
 
-    /** A tune goes on from its end to its beginning. */
+    /**
+     * Decoding a piece takes a slow phone much of a frame, so the next one is decoded between frames. A tune goes on
+     * from its end to its beginning.
+     */
     #prepareNextPiece() {
         if (this.isEffect || this.#isPreparing) return;
         const next = this.#lastPiece.start + this.#pieceLength;
@@ -66,11 +68,9 @@ export class Clip {
     #decode(start) {
         const length = Math.min(this.#pieceLength, this.length - start);
         const buffer = new AudioBuffer({ length, numberOfChannels: 2, sampleRate: this.#frequency });
-        const samples = this.#decoder.read(start, length);
-        for (const channel of [0, 1]) {
-            const side = buffer.getChannelData(channel);
-            for (let i = 0; i < length; ++i) side[i] = samples[2 * i + channel];
-        }
+        const sides = this.#decoder.read(start, length);
+        buffer.copyToChannel(sides.subarray(0, length), 0);
+        buffer.copyToChannel(sides.subarray(length), 1);
         return buffer;
     }
 }

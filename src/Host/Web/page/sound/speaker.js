@@ -2,8 +2,12 @@
 
 import { download } from "../downloads.js";
 import { Clip } from "./clip.js";
+import { betweenFrames, hasTimeFor } from "./idle.js";
 import { Output } from "./output.js";
 import { Voice, glide } from "./voice.js";
+
+/** What a piece may take a slow phone, to be scheduled, with its decoding. */
+const PIECE_MILLISECONDS = 4;
 
 export class Speaker {
     frequency;
@@ -11,6 +15,7 @@ export class Speaker {
     #clips;
     #voices = new Map();
     #lastVoice = 0;
+    #isSchedulingAhead = false;
 
     /** `lengths` has each clip's samples. */
     constructor({ frequency, lengths }) {
@@ -65,7 +70,21 @@ export class Speaker {
         if (!this.#output.isRunning) this.#output.miss(seconds);
         for (const [id, voice] of this.#voices) {
             if (voice.hasEnded) this.#voices.delete(id);
-            else voice.update(seconds);
+            else voice.update();
         }
+        if (this.#isSchedulingAhead || this.#voices.size === 0) return;
+        this.#isSchedulingAhead = true;
+        betweenFrames(this.#scheduleAhead);
     }
+
+    /** A piece for each voice in turn, while the page has the time. */
+    #scheduleAhead = (deadline) => {
+        this.#isSchedulingAhead = false;
+        let scheduled = true;
+        while (scheduled) {
+            scheduled = false;
+            for (const voice of this.#voices.values()) scheduled = voice.scheduleAhead() || scheduled;
+            if (!hasTimeFor(deadline, PIECE_MILLISECONDS)) return;
+        }
+    };
 }

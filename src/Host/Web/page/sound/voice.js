@@ -3,10 +3,12 @@
 // A tune keeps its place on the clock even while it cannot be heard, because its file is late or the output is
 // suspended, and enters wherever it has come to by then.
 
-/** Seconds that are scheduled. It works up from the least to plenty, so that no one frame decodes much. */
+/**
+ * Seconds that are scheduled. A frame schedules only what would otherwise be late, and the rest is scheduled between
+ * frames, up to plenty: a piece costs a slow phone a good part of a frame.
+ */
 const LEAST_AHEAD = 0.2;
 const PLENTY_AHEAD = 2;
-const TIMES_FASTER_THAN_PLAY = 4;
 /** A first piece that the audio thread heard of too late would overlap the second. */
 const LEAD = 0.04;
 /** The time constant of a change of volume: a jump would be heard as a click. */
@@ -48,14 +50,21 @@ export class Voice {
         if (this.#amplifier) glide(this.#amplifier, volume);
     }
 
-    /** Call it in every frame, with the frame's seconds. */
-    update(seconds) {
+    /** Call it in every frame. */
+    update() {
         if (!this.#canSound) return this.silence();
         this.#skipWhatIsLate();
-        const stride = this.#output.samples(seconds * TIMES_FASTER_THAN_PLAY);
-        const wanted = Math.max(this.#next + stride, this.#in(LEAST_AHEAD));
-        const goal = Math.min(wanted, this.#in(PLENTY_AHEAD), this.#end);
+        const goal = Math.min(this.#in(LEAST_AHEAD), this.#end);
         while (this.#next < goal) this.#schedulePiece();
+    }
+
+    /** Call it between frames. Says whether it scheduled a piece, short of plenty. */
+    scheduleAhead() {
+        if (!this.#canSound) return false;
+        this.#skipWhatIsLate();
+        if (this.#next >= Math.min(this.#in(PLENTY_AHEAD), this.#end)) return false;
+        this.#schedulePiece();
+        return true;
     }
 
     /** Gives up what is scheduled. Those pieces play out unheard. */
