@@ -68,11 +68,16 @@ export class Speaker {
     /** Call it in every frame. */
     update(seconds) {
         if (!this.#output.isRunning) this.#output.miss(seconds);
+        let wantsScheduling = false;
         for (const [id, voice] of this.#voices) {
-            if (voice.hasEnded) this.#voices.delete(id);
-            else voice.update();
+            if (voice.hasEnded) {
+                this.#voices.delete(id);
+            } else {
+                voice.update();
+                wantsScheduling ||= voice.wantsScheduling;
+            }
         }
-        if (this.#isSchedulingAhead || this.#voices.size === 0) return;
+        if (this.#isSchedulingAhead || !wantsScheduling) return;
         this.#isSchedulingAhead = true;
         betweenFrames(this.#scheduleAhead);
     }

@@ -5,7 +5,8 @@
 
 /**
  * Seconds that are scheduled. A frame schedules only what would otherwise be late, and the rest is scheduled between
- * frames, up to plenty: a piece costs a slow phone a good part of a frame.
+ * frames, up to plenty: a piece costs a slow phone a good part of a frame. Asking for the time costs a frame too, so
+ * it waits until the voice is down to half.
  */
 const LEAST_AHEAD = 0.2;
 const PLENTY_AHEAD = 2;
@@ -56,6 +57,10 @@ export class Voice {
         this.#skipWhatIsLate();
         const goal = Math.min(this.#in(LEAST_AHEAD), this.#end);
         while (this.#next < goal) this.#schedulePiece();
+    }
+
+    get wantsScheduling() {
+        return this.#canSound && this.#next < Math.min(this.#in(PLENTY_AHEAD / 2), this.#end);
     }
 
     /** Call it between frames. Says whether it scheduled a piece, short of plenty. */
