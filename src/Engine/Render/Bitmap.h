@@ -13,11 +13,19 @@ using Int2 = glm::ivec2;
 struct Bitmap {
     Int2 size{0};
     std::vector<Pixel> pixels;
+    /// The host kept the picture where it painted it, since its graphics card takes it from there for much less than
+    /// reading it back would cost. `pixels` is then empty, and only that host's Gpu can upload it.
+    bool isKept = false;
 
     /// Makes it transparent, keeping its memory.
     void Reset(Int2 newSize) {
         size = newSize;
         pixels.assign(static_cast<std::size_t>(size.x * size.y), Pixel{});
+        isKept = false;
+    }
+    void Keep() {
+        pixels.clear();
+        isKept = true;
     }
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
 };

@@ -20,6 +20,7 @@ public:
     virtual int LargestTextureSide() const = 0;
     /// What the texture held is lost.
     virtual void ResizeTexture(int side) = 0;
+    /// A kept bitmap comes from this Gpu's own host.
     virtual void Upload(Int2 corner, const Bitmap& bitmap) = 0;
     /// Clears the screen and blends the triangles onto it, in one draw call.
     virtual void Draw(Vec2 screenSize, std::span<const Vertex> triangles) = 0;

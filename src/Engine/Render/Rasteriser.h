@@ -15,6 +15,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct Imprint {
     Vec2 origin{0};  // the pixel position of its top left corner
     Vec2 scale{1};   // pixels to a canvas unit
+    /// Whether the host may keep the picture where it painted it (see `Bitmap::isKept`). It must then leave the
+    /// gutter round the picture transparent, since nothing will clear it afterwards.
+    bool mayBeKept = false;
 };
 
 /// Implemented by the host. The bitmap comes sized and transparent. False means "not yet": the host has started

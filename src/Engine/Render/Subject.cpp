@@ -61,14 +61,14 @@ float Subject::Overhang() const {
 bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
     into.Reset(Int2(glm::ceil(extent)) + 2 * Gutter);
     const Vec2 scale = extent / NativeSize();
-    const Imprint imprint{Vec2{Gutter} + Overhang() * scale, scale};
+    const Imprint imprint{.origin = Vec2{Gutter} + Overhang() * scale, .scale = scale, .mayBeKept = FadesAtEdges()};
 
     bool painted = true;
     if (const auto* draw = As<SpriteDraw>()) painted = rasteriser.Paint(*draw->sprite, imprint, into);
     if (const auto* text = As<const MeasuredText*>()) painted = rasteriser.Paint(**text, imprint, into);
     if (const auto* texture = As<const Texture*>()) CopyTexture(**texture, into);
     if (As<SolidDraw>()) std::fill(into.pixels.begin(), into.pixels.end(), White);
-    FillGutter(into, FadesAtEdges());
+    if (!into.isKept) FillGutter(into, FadesAtEdges());
     return painted;
 }
 

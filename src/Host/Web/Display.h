@@ -6,12 +6,13 @@
 
 #include "Engine/Render/Gles/GlesGpu.h"
 #include "Engine/Render/Renderer.h"
+#include "Host/Web/PageRasteriser.h"
 
 namespace Zarnel2::Web {
 
 class Display {
 public:
-    explicit Display(Rasteriser& rasteriser) : _renderer(rasteriser, _gpu) {}
+    explicit Display(PageRasteriser& rasteriser) : _gpu(rasteriser), _renderer(rasteriser, _gpu) {}
 
     /// False when the frame was held back.
     bool Show(const DrawList& list) {
@@ -28,6 +29,12 @@ private:
 
     class DeferringGpu : public GlesGpu {
     public:
+        explicit DeferringGpu(PageRasteriser& rasteriser) : _rasteriser(rasteriser) {}
+
+        void Upload(Int2 corner, const Bitmap& bitmap) override {
+            if (bitmap.isKept) _rasteriser.UploadKept(corner);
+            else GlesGpu::Upload(corner, bitmap);
+        }
         void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override {
             _screenSize = screenSize;
             _triangles = triangles;
@@ -35,6 +42,7 @@ private:
         void Present() { GlesGpu::Draw(_screenSize, _triangles); }
 
     private:
+        PageRasteriser& _rasteriser;
         Vec2 _screenSize{0};
         std::span<const Vertex> _triangles;  // the renderer's own, which hold until its next frame
     };

@@ -32,12 +32,18 @@ Js Describe(const Imprint& imprint, const Bitmap& bitmap) {
     object.set("size", ToJs(bitmap.size));
     object.set("origin", ToJs(imprint.origin));
     object.set("scale", ToJs(imprint.scale));
+    object.set("mayBeKept", imprint.mayBeKept);
     return object;
 }
 
-/// `pixels` is null for "not yet". A browser hands them out with straight alpha.
+/// `pixels` is null for "not yet", and true for a picture that the page kept. A browser hands them out with straight
+/// alpha.
 bool Take(const Js& pixels, Bitmap& into) {
     if (pixels.isNull()) return false;
+    if (pixels.isTrue()) {
+        into.Keep();
+        return true;
+    }
     ViewOf(reinterpret_cast<std::uint8_t*>(into.pixels.data()), into.pixels.size() * sizeof(Pixel))
         .call<void>("set", pixels);
     for (Pixel& pixel : into.pixels) {

@@ -9,8 +9,8 @@ namespace Zarnel2::Web {
 
 class PageRasteriser : public Rasteriser, public TextRuler {
 public:
-    PageRasteriser(Js illustrator, Js typesetter)
-        : _illustrator(std::move(illustrator)), _typesetter(std::move(typesetter)) {}
+    PageRasteriser(Js easel, Js illustrator, Js typesetter)
+        : _easel(std::move(easel)), _illustrator(std::move(illustrator)), _typesetter(std::move(typesetter)) {}
 
     Vec2 Measure(const TextBlock& block) override;
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
@@ -19,7 +19,11 @@ public:
     /// cent would cost a phone several frames.
     float SizeStep() const override { return 1.125f; }
 
+    /// Puts the last picture that was kept into the texture that the WebGL context has bound.
+    void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
+
 private:
+    Js _easel;
     Js _illustrator;
     Js _typesetter;
 };

@@ -31,7 +31,7 @@ WebHost::WebHost(const Js& page, Scene::Builder scene)
       _storage(page["storage"]),
       _analytics(page["dispatchAnalytics"]),
       _audio(page["speaker"]),
-      _rasteriser(page["illustrator"], page["typesetter"]),
+      _rasteriser(page["easel"], page["illustrator"], page["typesetter"]),
       _keyboard(page["keyboard"]),
       _app({_assets, _storage, _analytics, _audio, _rasteriser, _keyboard, WriteToConsole}, OptionsOf(page)) {
     AdoptContext();

@@ -1,6 +1,7 @@
 #include "Engine/Render/Gles/GlesGpu.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,7 @@ void GlesGpu::ResizeTexture(int side) {
 }
 
 void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
+    assert(!bitmap.isKept && "a host that keeps its pictures uploads them itself");
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }

@@ -1,6 +1,7 @@
 // Loads the game, gives it the browser's side of each service, and sets it running.
 
 import { Downloads } from "./downloads.js";
+import { Easel } from "./drawing/easel.js";
 import { addFont } from "./drawing/fonts.js";
 import { Illustrator } from "./drawing/illustrator.js";
 import { Screen } from "./drawing/screen.js";
@@ -55,14 +56,16 @@ async function play(screen) {
     const speaker = new Speaker(manifest.sound);
     const { program, assets } = await load();
     const keyboard = new Keyboard(screen);
+    const easel = new Easel(screen.context);
     const game = new program.Game({
         assets,
         speaker,
         keyboard,
         dispatchAnalytics,
         storage: new Storage(() => notices.warn("storage")),
-        illustrator: new Illustrator(assets),
-        typesetter: new Typesetter(),
+        easel,
+        illustrator: new Illustrator(assets, easel),
+        typesetter: new Typesetter(easel),
         viewport: screen.viewport,
         language: navigator.language,
         seed: crypto.getRandomValues(new Uint32Array(1))[0],

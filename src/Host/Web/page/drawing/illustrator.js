@@ -1,7 +1,5 @@
 // Paints the game's SVG art. A browser loads an image only in the background, so the first answer is "not yet".
 
-import { easel, paintPixels } from "./easel.js";
-
 /** Each image is a whole document in the browser's memory. Those painted last may well be wanted at another size. */
 const IMAGES_KEPT = 48;
 
@@ -16,21 +14,23 @@ function startLoading(svg) {
 
 export class Illustrator {
     #files;
+    #easel;
     #loads = new Map();
     #painted = new Set(); // the oldest first
 
-    constructor(files) {
+    constructor(files, easel) {
         this.#files = files;
+        this.#easel = easel;
     }
 
-    /** The pixels, or null for "not yet". */
+    /** What `Easel.paint` returns, or null for "not yet". */
     paint(path, imprint) {
         if (!this.#loads.has(path)) this.#loads.set(path, startLoading(this.#files[path]));
         const { image, outcome } = this.#loads.get(path);
         if (!outcome) return null;
         if (outcome === "error") throw new Error(`${path}: it cannot be drawn`);
         this.#notePainted(path);
-        return paintPixels(imprint, () => easel.drawImage(image, 0, 0));
+        return this.#easel.paint(imprint, (easel) => easel.drawImage(image, 0, 0));
     }
 
     #notePainted(path) {

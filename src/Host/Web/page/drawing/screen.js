@@ -9,9 +9,10 @@ function pixelsOf(element) {
 
 export class Screen {
     canvas;
+    /** Its WebGL context, which the game draws with. */
+    context;
     /** In the device's pixels: {pixels: {x, y}, notches: {left, top, right, bottom}}. */
     viewport;
-    #context;
     #notches = [...document.querySelectorAll(".notches")];
     #measuredAtRatio = null; // null once the layout has changed
 
@@ -22,7 +23,7 @@ export class Screen {
     }
 
     constructor(context) {
-        this.#context = context;
+        this.context = context;
         this.canvas = context.canvas;
         // Otherwise the browser never gives the context back.
         this.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
@@ -33,7 +34,7 @@ export class Screen {
     }
 
     get isLost() {
-        return this.#context.isContextLost();
+        return this.context.isContextLost();
     }
 
     onContextChange(listener) {

@@ -1,7 +1,6 @@
 // Measures and paints blocks of text: {runs: [{text, bold, italic, color}], fontSize, wrapWidth, align, locale}.
 // `align` runs from 0 at the left to 1 at the right.
 
-import { easel, paintPixels } from "./easel.js";
 import { EM, fontOf } from "./fonts.js";
 import { splitLines, wrapped } from "./lines.js";
 
@@ -9,16 +8,16 @@ import { splitLines, wrapped } from "./lines.js";
 const LINE_HEIGHT = 1.25 * EM;
 const BASELINE = EM;
 
-function useFontOf(run, locale) {
+function useFontOf(easel, run, locale) {
     if (easel.canvas.lang !== locale) easel.canvas.lang = locale;
     easel.textRendering = "geometricPrecision";
     easel.font = fontOf(run, locale);
 }
 
-function measureLine(runs, locale) {
+function measureLine(easel, runs, locale) {
     let width = 0;
     const placed = runs.map((run) => {
-        useFontOf(run, locale);
+        useFontOf(easel, run, locale);
         const x = width;
         width += easel.measureText(run.text).width;
         return { ...run, x };
@@ -26,33 +25,40 @@ function measureLine(runs, locale) {
     return { runs: placed, width };
 }
 
-function measureLines(runs, locale) {
-    const lines = splitLines(runs).map((line) => measureLine(line, locale));
+function measureLines(easel, runs, locale) {
+    const lines = splitLines(runs).map((line) => measureLine(easel, line, locale));
     return { lines, width: Math.max(...lines.map((line) => line.width)) };
 }
 
 /** At the size of `EM`, which `scale` turns into canvas units. */
-function set({ runs, fontSize, wrapWidth, locale }) {
+function set(easel, { runs, fontSize, wrapWidth, locale }) {
     const scale = fontSize / EM;
-    const unwrapped = measureLines(runs, locale);
+    const unwrapped = measureLines(easel, runs, locale);
     const fits = wrapWidth <= 0 || unwrapped.width * scale <= wrapWidth;
-    return { scale, ...(fits ? unwrapped : measureLines(wrapped(runs, locale, wrapWidth / scale), locale)) };
+    return { scale, ...(fits ? unwrapped : measureLines(easel, wrapped(runs, locale, wrapWidth / scale), locale)) };
 }
 
 export class Typesetter {
+    #easel;
+
+    constructor(easel) {
+        this.#easel = easel;
+    }
+
     measure(block) {
-        const { scale, lines, width } = set(block);
+        const { scale, lines, width } = set(this.#easel.context, block);
         return { x: width * scale, y: lines.length * LINE_HEIGHT * scale };
     }
 
+    /** What `Easel.paint` returns. */
     paint(block, imprint) {
-        const { scale, lines, width } = set(block);
-        return paintPixels(imprint, () => {
+        const { scale, lines, width } = set(this.#easel.context, block);
+        return this.#easel.paint(imprint, (easel) => {
             easel.scale(scale, scale);
             lines.forEach((line, row) => {
                 const indent = (width - line.width) * block.align;
                 for (const run of line.runs) {
-                    useFontOf(run, block.locale);
+                    useFontOf(easel, run, block.locale);
                     easel.fillStyle = run.color;
                     easel.fillText(run.text, indent + run.x, row * LINE_HEIGHT + BASELINE);
                 }
