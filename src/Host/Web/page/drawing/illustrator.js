@@ -1,21 +1,28 @@
 // Paints the game's SVG art. A browser loads an image only in the background, so the first answer is "not yet".
+//
+// Reading an image is the page's own work, and a large one takes a slow phone more than a frame's share of the
+// thread. So each is begun between frames, where the reading follows at once.
+
+import { betweenFrames, hasTimeFor } from "../idle.js";
 
 /** Each image is a whole document in the browser's memory. Those painted last may well be wanted at another size. */
 const IMAGES_KEPT = 48;
+/** What reading an image may take a slow phone. */
+const READING_MILLISECONDS = 4;
+/** A page that never has a moment to spare still gets its art, a little later. */
+const LONGEST_WAIT = { timeout: 250 };
 
-function startLoading(svg) {
-    const image = new Image();
-    const load = { image, outcome: null };
-    image.onload = image.onerror = ({ type }) => (load.outcome = type);
+function startLoading(load, svg) {
+    load.image = new Image();
+    load.image.onload = load.image.onerror = ({ type }) => (load.outcome = type);
     // Not a blob, which costs a round trip to another process.
-    image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
-    return load;
+    load.image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
 }
 
 export class Illustrator {
     #files;
     #easel;
-    #loads = new Map();
+    #loads = new Map(); // {image, outcome} by path, with no image until it is begun
     #painted = new Set(); // the oldest first
 
     constructor(files, easel) {
@@ -25,12 +32,25 @@ export class Illustrator {
 
     /** What `Easel.paint` returns, or null for "not yet". */
     paint(path, imprint) {
-        if (!this.#loads.has(path)) this.#loads.set(path, startLoading(this.#files[path]));
+        if (!this.#loads.has(path)) this.#loadBetweenFrames(path);
         const { image, outcome } = this.#loads.get(path);
         if (!outcome) return null;
         if (outcome === "error") throw new Error(`${path}: it cannot be drawn`);
         this.#notePainted(path);
         return this.#easel.paint(imprint, (easel) => easel.drawImage(image, 0, 0));
+    }
+
+    #loadBetweenFrames(path) {
+        const load = { image: null, outcome: null };
+        this.#loads.set(path, load);
+        const begin = (deadline) => {
+            // One that was forgotten while it waited is begun again when it is next asked for.
+            if (this.#loads.get(path) !== load) return;
+            const isLate = deadline && !deadline.didTimeout && !hasTimeFor(deadline, READING_MILLISECONDS);
+            if (isLate) betweenFrames(begin, LONGEST_WAIT);
+            else startLoading(load, this.#files[path]);
+        };
+        betweenFrames(begin, LONGEST_WAIT);
     }
 
     #notePainted(path) {

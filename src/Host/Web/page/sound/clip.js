@@ -1,6 +1,6 @@
 // A sound that is decoded a piece at a time as it plays, so that a tune takes little more memory than its file does.
 
-import { betweenFrames } from "./idle.js";
+import { betweenFrames } from "../idle.js";
 
 /** In samples. Decoding one is a small part of a frame. */
 const PIECE_LENGTH = 4096;

@@ -2,7 +2,7 @@
 
 import { download } from "../downloads.js";
 import { Clip } from "./clip.js";
-import { betweenFrames, hasTimeFor } from "./idle.js";
+import { betweenFrames, hasTimeFor } from "../idle.js";
 import { Output } from "./output.js";
 import { Voice, glide } from "./voice.js";
 
