@@ -144,3 +144,20 @@ for (const [trouble, cause, element, message] of [
         assert.match(await shown(phone, element), message);
     });
 }
+
+for (const [locale, language, words] of [
+    ["ja-JP", "ja", /ゲームを読み込めませんでした/],
+    ["zh-TW", "zh-Hant", /無法載入遊戲/],
+]) {
+    story(
+        `a script that fails to load is told of in the browser's language (${locale})`,
+        async (phone) => {
+            phone.expectsFaults = true;
+            await missing("loop.js")(phone);
+            await phone.visit();
+            assert.match(await shown(phone, "#failure"), words);
+            assert.equal(await phone.page.locator("#failure").getAttribute("lang"), language);
+        },
+        { locale },
+    );
+}
