@@ -144,3 +144,52 @@ for (const [trouble, cause, element, message] of [
         assert.match(await shown(phone, element), message);
     });
 }
+
+for (const [locale, language, words] of [
+    ["ja-JP", "ja", /ゲームを読み込めませんでした/],
+    ["zh-TW", "zh-Hant", /無法載入遊戲/],
+]) {
+    story(
+        `a script that fails to load is told of in the browser's language (${locale})`,
+        async (phone) => {
+            phone.expectsFaults = true;
+            await missing("loop.js")(phone);
+            await phone.visit();
+            assert.match(await shown(phone, "#failure"), words);
+            assert.equal(await phone.page.locator("#failure").getAttribute("lang"), language);
+        },
+        { locale },
+    );
+}
+
+/** As an older iPhone reads the page: it zooms whatever the viewport tag says, and does not know `touch-action`. */
+async function heedingNeitherTagNorStyle(phone) {
+    const rewrite = (url, contentType, change) =>
+        phone.page.route(url, async (route) => {
+            const body = await (await route.fetch()).text();
+            await route.fulfill({ contentType, body: change(body) });
+        });
+    await rewrite(/\/$/, "text/html", (page) => page.replace(/maximum-scale=1, user-scalable=no, /, ""));
+    await rewrite("**/style.css", "text/css", (style) => style.replaceAll("touch-action: none;", ""));
+}
+
+story(
+    "two fingers do not zoom the loading screen, though neither the viewport tag nor the style stops them",
+    async (phone) => {
+        await heedingNeitherTagNorStyle(phone);
+        await phone.page.route("**/main.js", () => {}); // the modules are still on their way
+        await phone.visit();
+        await phone.page.locator("script[type=module]").waitFor({ state: "attached" }); // all that comes before has run
+        const heeded = () => [getComputedStyle(document.body).touchAction, /user-scalable/.test(document.head.innerHTML)];
+        assert.deepEqual(await phone.page.evaluate(heeded), ["auto", false]);
+
+        const fingers = (apart) => [195 - apart / 2, 195 + apart / 2].map((x, id) => ({ x, y: 300, id }));
+        await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(40) });
+        for (let apart = 60; apart <= 300; apart += 20) {
+            await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(apart) });
+        }
+        await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await phone.frames(10);
+        assert.equal(await phone.page.evaluate(() => visualViewport.scale), 1);
+    },
+);

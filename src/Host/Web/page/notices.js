@@ -1,6 +1,7 @@
 // What the page itself shows: the curtain with its progress bar, a failure in its place, and passing warnings.
 
-import { messageFor } from "./messages.js";
+/** From the page itself, which holds the page's words so that they can be shown when no module loads. */
+const { showMessage } = window;
 
 const WARNING_MILLISECONDS = 8000;
 
@@ -11,11 +12,6 @@ const warned = new Set();
 let warningTimer;
 let failedOn = null;
 let isCurtainRaised = false;
-
-function say(element, topic) {
-    const { language, text } = messageFor(topic);
-    Object.assign(element, { lang: language, textContent: text, hidden: false });
-}
 
 export function showProgress(fraction) {
     progress.value = fraction;
@@ -31,7 +27,7 @@ export function fail(topic, error, { mayPass = false } = {}) {
     if (mayPass && failedOn !== null) return;
     failedOn = topic;
     curtain.hidden = false;
-    say(failure, topic);
+    showMessage(failure, topic);
     if (!error) return;
     failure.append(Object.assign(document.createElement("small"), { textContent: error.message }));
     console.error(error);
@@ -50,7 +46,7 @@ export function warn(topic, error) {
     if (error) console.warn(error);
     if (warned.has(topic)) return;
     warned.add(topic);
-    say(warning, topic);
+    showMessage(warning, topic);
     clearTimeout(warningTimer);
     warningTimer = setTimeout(() => (warning.hidden = true), WARNING_MILLISECONDS);
 }

@@ -26,8 +26,9 @@ export function forwardPointers(game, screen, stepNow) {
     // A phone opens its keyboard only from inside this event, so a tap cannot wait for the next frame.
     on("touchend", stepNow);
 
-    // These would zoom, bring up a magnifier or a menu, or take the focus from the text being entered.
-    for (const type of ["touchstart", "touchend", "mousedown", "contextmenu"]) {
+    // These would zoom, bring up a magnifier, or take the focus from the text being entered. The page itself refuses
+    // the menu of a long press, over the canvas as anywhere else.
+    for (const type of ["touchstart", "touchend", "mousedown"]) {
         on(type, (event) => event.cancelable && event.preventDefault());
     }
     // Without its mousedown, a page inside a frame would never get the keys.
