@@ -32,8 +32,8 @@ private:
         explicit DeferringGpu(PageRasteriser& rasteriser) : _rasteriser(rasteriser) {}
 
         void Upload(Int2 corner, const Bitmap& bitmap) override {
-            if (bitmap.isKept) _rasteriser.UploadKept(corner);
-            else GlesGpu::Upload(corner, bitmap);
+            if (!bitmap.isKept) return GlesGpu::Upload(corner, bitmap);
+            _rasteriser.UploadKept(corner);
         }
         void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override {
             _screenSize = screenSize;
