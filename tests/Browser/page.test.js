@@ -45,6 +45,24 @@ story("the picture comes back after the WebGL context is lost, and a lasting los
     await phone.waitForReport("game_start_from_menu");
 });
 
+/** Each makes the page wait longer for its art than a browser that is often idle would. */
+const IDLE_TROUBLES = {
+    "a browser without idle callbacks": () => (window.requestIdleCallback = undefined),
+    "a page whose idle moments are always too short": () => {
+        const moment = { didTimeout: false, timeRemaining: () => 1 };
+        window.requestIdleCallback = (work) => setTimeout(() => work(moment), 10);
+    },
+};
+for (const [trouble, cause] of Object.entries(IDLE_TROUBLES)) {
+    story(`the art still comes to ${trouble}`, async (phone) => {
+        await phone.launch();
+        const whole = await phone.steadyLook(shop.LANGUAGE_BUTTON);
+        await phone.page.addInitScript(cause);
+        await phone.launch();
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === whole, { seconds: 10 });
+    });
+}
+
 story(
     "the first language is the browser's",
     async (phone) => {

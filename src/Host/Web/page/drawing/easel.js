@@ -18,9 +18,9 @@ export class Easel {
         this.#gl = gl;
     }
 
-    /** The context on which text is measured. */
+    /** The context on which text is measured: the one that will paint it, and not one that has been lost. */
     get context() {
-        return kept;
+        return kept.isContextLost?.() ? readable : kept;
     }
 
     /**

@@ -9,8 +9,8 @@ import { betweenFrames, hasTimeFor } from "../idle.js";
 const IMAGES_KEPT = 48;
 /** What reading an image may take a slow phone. */
 const READING_MILLISECONDS = 4;
-/** A page that never has a moment to spare still gets its art, a little later. */
-const LONGEST_WAIT = { timeout: 250 };
+/** A page that never has a long enough moment to spare still gets its art, this much later. */
+const LONGEST_WAIT_MILLISECONDS = 250;
 
 function startLoading(load, svg) {
     load.image = new Image();
@@ -43,14 +43,17 @@ export class Illustrator {
     #loadBetweenFrames(path) {
         const load = { image: null, outcome: null };
         this.#loads.set(path, load);
+        const askedAt = performance.now();
         const begin = (deadline) => {
             // One that was forgotten while it waited is begun again when it is next asked for.
             if (this.#loads.get(path) !== load) return;
-            const isLate = deadline && !deadline.didTimeout && !hasTimeFor(deadline, READING_MILLISECONDS);
-            if (isLate) betweenFrames(begin, LONGEST_WAIT);
+            // From the first asking, or moments that are always a little too short would put it off for ever.
+            const waitLeft = askedAt + LONGEST_WAIT_MILLISECONDS - performance.now();
+            const isLate = deadline && !deadline.didTimeout && waitLeft >= 1;
+            if (isLate && !hasTimeFor(deadline, READING_MILLISECONDS)) betweenFrames(begin, { timeout: waitLeft });
             else startLoading(load, this.#files[path]);
         };
-        betweenFrames(begin, LONGEST_WAIT);
+        betweenFrames(begin, { timeout: LONGEST_WAIT_MILLISECONDS });
     }
 
     #notePainted(path) {
