@@ -15,6 +15,12 @@ public:
     Vec2 Measure(const TextBlock& block) override;
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
     bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
+    /// The page paints between frames. A wait longer than a frame is for a new screen, whose frames are held back
+    /// until it is whole, and it paints what it can at once. A frame of play has no time to spare on a slow phone: it
+    /// shows what it has, and the rest comes a frame or two later.
+    void Await(Milliseconds limit) override {
+        if (limit > OneFrame) _easel.call<void>("paintWaiting", limit.count());
+    }
     /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
     /// cent would cost a phone several frames.
     float SizeStep() const override { return 1.125f; }
@@ -23,6 +29,8 @@ public:
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
 
 private:
+    static constexpr Milliseconds OneFrame{1000.0 / 60};
+
     Js _easel;
     Js _illustrator;
     Js _typesetter;

@@ -1,53 +1,184 @@
 // The 2D canvases on which art and text are painted on their way to the game's texture.
 //
+// Painting is the page's own work, and a large picture takes a slow phone more than a frame's share of the thread.
+// So a picture is painted between frames, and handed over when it is next asked for; only a frame that would rather
+// wait for it than show a gap, such as the first of a new screen, has it painted at once.
+//
 // A canvas that the graphics card draws can hand what it holds straight to the texture, for a small part of what
 // reading it back would cost the page's thread. So pictures stay where they were painted, but for those whose gutter
 // repeats their edges: those are painted on a canvas that is kept in memory, read back, and finished by the game.
 
-/** The transparent pixels round a picture that stays on the easel. */
-const GUTTER = 1;
+import { betweenFrames, hasTimeFor } from "../idle.js";
 
-const kept = document.getElementById("easel").getContext("2d");
+/** The transparent pixels round a picture that stays on its canvas. */
+const GUTTER = 1;
+/** Pictures that may wait to be painted or handed over at once. Each that stays on a canvas holds that canvas. */
+const MOST_WAITING = 16;
+/** One that is not asked for again within this is no longer wanted. */
+const FORGOTTEN_AFTER_MILLISECONDS = 1000;
+/** A page that never has a long enough moment to spare still gets its pictures, this much later. */
+const LONGEST_WAIT_MILLISECONDS = 100;
+/** Until it has painted something, a page is taken to be a slow phone. */
+const FIRST_GUESS_MILLISECONDS_PER_PIXEL = 4e-5;
+
+const workshop = document.getElementById("workshop");
 const readable = document.getElementById("sketchpad").getContext("2d", { willReadFrequently: true });
+
+/** Measures what painting costs this page, for pictures of one kind. */
+class Cost {
+    #perPixel = FIRST_GUESS_MILLISECONDS_PER_PIXEL;
+
+    of({ size }) {
+        return this.#perPixel * size.x * size.y;
+    }
+
+    learn({ size }, milliseconds) {
+        this.#perPixel += (milliseconds / (size.x * size.y) - this.#perPixel) / 4;
+    }
+}
+
+/** One picture on its way. Once it is painted, `result` is the context that holds it, or its pixels. */
+class Order {
+    result = null;
+    lastAsked = performance.now();
+
+    constructor(imprint, cost, { isReady, draw }) {
+        Object.assign(this, { imprint, cost, isReady, draw });
+    }
+
+    get isKept() {
+        return this.result instanceof CanvasRenderingContext2D;
+    }
+}
 
 export class Easel {
     #gl;
+    #measuring = document.getElementById("easel").getContext("2d");
+    #costs = { art: new Cost(), text: new Cost() };
+    #idle = []; // canvases that hold no picture
+    #waiting = new Map(); // orders by what they describe, the oldest first
+    #handedOver = null; // the canvas of the last picture that stayed on one
+    #isScheduled = false;
 
     /** `gl` is the context that holds the game's texture. */
     constructor(gl) {
         this.#gl = gl;
     }
 
-    /** The context on which text is measured: the one that will paint it, and not one that has been lost. */
+    /** The context on which text is measured: one that paints like those that paint it, and is not lost. */
     get context() {
-        return kept.isContextLost?.() ? readable : kept;
+        return this.#measuring.isContextLost?.() ? readable : this.#measuring;
     }
 
     /**
-     * Lets `draw` work in canvas units from the imprint's corner, on the context that it is given. Returns true when
-     * the picture stays on the easel for `upload`, and its pixels, with straight alpha, when it does not.
+     * Has `draw(context)` paint in canvas units from the imprint's corner, once `isReady()`. `key` tells one picture
+     * from another, and `kind` ("art" or "text") those that cost alike. Returns null until the picture is painted;
+     * then true when it stays on a canvas for `upload`, or its pixels, with straight alpha, when it does not.
      */
-    paint({ size, origin, scale, mayBeKept }, draw) {
+    paint(key, imprint, { kind, isReady, draw }) {
+        const order = this.#waiting.get(key);
+        if (order?.result) {
+            this.#waiting.delete(key);
+            if (!order.isKept) return order.result;
+            this.#handedOver = order.result;
+            return true;
+        }
+        if (order) {
+            order.lastAsked = performance.now();
+            return null;
+        }
+        this.#forgetUnwanted();
+        if (this.#waiting.size < MOST_WAITING) {
+            this.#waiting.set(key, new Order(imprint, this.#costs[kind], { isReady, draw }));
+            this.#scheduleBetweenFrames();
+        }
+        return null;
+    }
+
+    /** Paints what waits, for as long as the next one's likely cost still fits in `milliseconds`. */
+    paintWaiting(milliseconds) {
+        const end = performance.now() + milliseconds;
+        for (const order of this.#unpainted()) {
+            if (performance.now() + order.cost.of(order.imprint) > end) break;
+            this.#paintNow(order);
+        }
+    }
+
+    /** Puts the picture that stayed on a canvas last into the texture that is bound, with its corner at `corner`. */
+    upload(corner) {
+        const gl = this.#gl;
+        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, corner.x, corner.y, gl.RGBA, gl.UNSIGNED_BYTE, this.#handedOver.canvas);
+        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+        this.#release(this.#handedOver);
+        this.#handedOver = null;
+    }
+
+    *#unpainted() {
+        for (const order of [...this.#waiting.values()]) if (!order.result && order.isReady()) yield order;
+    }
+
+    #forgetUnwanted() {
+        const now = performance.now();
+        for (const [key, order] of this.#waiting) {
+            if (now - order.lastAsked < FORGOTTEN_AFTER_MILLISECONDS) continue;
+            if (order.isKept) this.#release(order.result);
+            this.#waiting.delete(key);
+        }
+    }
+
+    #scheduleBetweenFrames() {
+        if (this.#isScheduled) return;
+        this.#isScheduled = true;
+        betweenFrames(
+            (deadline) => {
+                this.#isScheduled = false;
+                this.#forgetUnwanted();
+                // One at least, or a page that is never idle long enough would never see it.
+                let mayPaint = true;
+                for (const order of this.#unpainted()) {
+                    if (!mayPaint && !hasTimeFor(deadline, order.cost.of(order.imprint))) break;
+                    this.#paintNow(order);
+                    mayPaint = false;
+                }
+                if ([...this.#waiting.values()].some((order) => !order.result)) this.#scheduleBetweenFrames();
+            },
+            { timeout: LONGEST_WAIT_MILLISECONDS },
+        );
+    }
+
+    #paintNow(order) {
+        const start = performance.now();
+        const { size, origin, scale, mayBeKept } = order.imprint;
         // A canvas that has lost its context paints nothing, and is asked only whether it has.
-        const keeps = mayBeKept && !kept.isContextLost?.();
-        const easel = keeps ? kept : readable;
+        const canvas = mayBeKept && !this.#measuring.isContextLost?.() ? this.#take() : null;
+        const easel = canvas ?? readable;
         // Which also clears it.
         easel.canvas.width = size.x;
         easel.canvas.height = size.y;
-        if (keeps) {
+        if (canvas) {
             easel.rect(GUTTER, GUTTER, size.x - 2 * GUTTER, size.y - 2 * GUTTER);
             easel.clip();
         }
         easel.setTransform(scale.x, 0, 0, scale.y, origin.x, origin.y);
-        draw(easel);
-        return keeps || easel.getImageData(0, 0, size.x, size.y).data;
+        order.draw(easel);
+        order.result = canvas ?? easel.getImageData(0, 0, size.x, size.y).data;
+        order.cost.learn(order.imprint, performance.now() - start);
     }
 
-    /** Puts the picture that stayed on the easel last into the texture that is bound, with its corner at `corner`. */
-    upload(corner) {
-        const gl = this.#gl;
-        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, corner.x, corner.y, gl.RGBA, gl.UNSIGNED_BYTE, kept.canvas);
-        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    #take() {
+        return this.#idle.pop() ?? this.#newCanvas();
+    }
+
+    #release(canvas) {
+        // Shrunk, it gives the memory that it held back.
+        canvas.canvas.width = canvas.canvas.height = 0;
+        this.#idle.push(canvas);
+    }
+
+    #newCanvas() {
+        const canvas = document.createElement("canvas");
+        workshop.append(canvas);
+        return canvas.getContext("2d");
     }
 }

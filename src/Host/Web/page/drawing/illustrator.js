@@ -30,14 +30,20 @@ export class Illustrator {
         this.#easel = easel;
     }
 
-    /** What `Easel.paint` returns, or null for "not yet". */
+    /** What `Easel.paint` returns. */
     paint(path, imprint) {
         if (!this.#loads.has(path)) this.#loadBetweenFrames(path);
-        const { image, outcome } = this.#loads.get(path);
-        if (!outcome) return null;
-        if (outcome === "error") throw new Error(`${path}: it cannot be drawn`);
-        this.#notePainted(path);
-        return this.#easel.paint(imprint, (easel) => easel.drawImage(image, 0, 0));
+        const load = this.#loads.get(path);
+        if (load.outcome === "error") throw new Error(`${path}: it cannot be drawn`);
+        const key = `${path} ${JSON.stringify(imprint)}`;
+        return this.#easel.paint(key, imprint, {
+            kind: "art",
+            isReady: () => load.outcome === "load",
+            draw: (easel) => {
+                this.#notePainted(path);
+                easel.drawImage(load.image, 0, 0);
+            },
+        });
     }
 
     #loadBetweenFrames(path) {

@@ -52,17 +52,21 @@ export class Typesetter {
 
     /** What `Easel.paint` returns. */
     paint(block, imprint) {
-        const { scale, lines, width } = set(this.#easel.context, block);
-        return this.#easel.paint(imprint, (easel) => {
-            easel.scale(scale, scale);
-            lines.forEach((line, row) => {
-                const indent = (width - line.width) * block.align;
-                for (const run of line.runs) {
-                    useFontOf(easel, run, block.locale);
-                    easel.fillStyle = run.color;
-                    easel.fillText(run.text, indent + run.x, row * LINE_HEIGHT + BASELINE);
-                }
-            });
+        return this.#easel.paint(JSON.stringify([block, imprint]), imprint, {
+            kind: "text",
+            isReady: () => true,
+            draw: (easel) => {
+                const { scale, lines, width } = set(easel, block);
+                easel.scale(scale, scale);
+                lines.forEach((line, row) => {
+                    const indent = (width - line.width) * block.align;
+                    for (const run of line.runs) {
+                        useFontOf(easel, run, block.locale);
+                        easel.fillStyle = run.color;
+                        easel.fillText(run.text, indent + run.x, row * LINE_HEIGHT + BASELINE);
+                    }
+                });
+            },
         });
     }
 }
