@@ -59,7 +59,9 @@ float Subject::Overhang() const {
 }
 
 bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
-    into.Reset(Int2(glm::ceil(extent)) + 2 * Gutter);
+    // Asked again and again while it paints in the background, a host would have a large picture cleared each time.
+    const Int2 size = Int2(glm::ceil(extent)) + 2 * Gutter;
+    if (!into.isUntouched || into.size != size) into.Reset(size);
     const Vec2 scale = extent / NativeSize();
     const Imprint imprint{.origin = Vec2{Gutter} + Overhang() * scale, .scale = scale, .mayBeKept = FadesAtEdges()};
 
@@ -68,8 +70,12 @@ bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
     if (const auto* text = As<const MeasuredText*>()) painted = rasteriser.Paint(**text, imprint, into);
     if (const auto* texture = As<const Texture*>()) CopyTexture(**texture, into);
     if (As<SolidDraw>()) std::fill(into.pixels.begin(), into.pixels.end(), White);
+    if (!painted) {
+        into.isUntouched = true;
+        return false;
+    }
     if (!into.isKept) FillGutter(into, FadesAtEdges());
-    return painted;
+    return true;
 }
 
 }  // namespace Zarnel2::inline Engine
