@@ -12,10 +12,12 @@ namespace Zarnel2::Web {
 
 class Display {
 public:
-    explicit Display(PageRasteriser& rasteriser) : _gpu(rasteriser), _renderer(rasteriser, _gpu) {}
+    explicit Display(PageRasteriser& rasteriser)
+        : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu) {}
 
     /// False when the frame was held back.
     bool Show(const DrawList& list) {
+        _rasteriser.LookAtPage();
         const PaintFigures painting = _renderer.Draw(list);
         const bool isWhole = !painting.isCut || painting.missing == 0;
         _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;
@@ -47,6 +49,7 @@ private:
         std::span<const Vertex> _triangles;  // the renderer's own, which hold until its next frame
     };
 
+    PageRasteriser& _rasteriser;
     DeferringGpu _gpu;
     Renderer _renderer;
     int _framesUnfinished = 0;

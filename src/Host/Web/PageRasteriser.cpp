@@ -1,6 +1,10 @@
 #include "Host/Web/PageRasteriser.h"
 
+#include <utility>
+
 #include <fmt/core.h>
+
+#include "Engine/Render/Hasher.h"
 
 namespace Zarnel2::Web {
 namespace {
@@ -52,6 +56,16 @@ bool Take(const Js& pixels, Bitmap& into) {
     return true;
 }
 
+/// What tells one picture from another: what it shows, and where and how large it goes.
+std::uint64_t PictureOf(std::string_view subject, const Imprint& imprint, const Bitmap& into) {
+    const Vec2 size{into.size};
+    return Hasher()
+        .Add(subject)
+        .Add({size.x, size.y, imprint.origin.x, imprint.origin.y, imprint.scale.x, imprint.scale.y,
+              imprint.mayBeKept ? 1.0f : 0.0f})
+        .Result();
+}
+
 }  // namespace
 
 Vec2 PageRasteriser::Measure(const TextBlock& block) {
@@ -59,11 +73,30 @@ Vec2 PageRasteriser::Measure(const TextBlock& block) {
 }
 
 bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
-    return Take(_illustrator.call<Js>("paint", "art/" + sprite.name + ".svg", Describe(imprint, into)), into);
+    const std::string path = "art/" + sprite.name + ".svg";
+    return Ask(PictureOf(path, imprint, into), into,
+               [&] { return _illustrator.call<Js>("paint", path, Describe(imprint, into)); });
 }
 
 bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
-    return Take(_typesetter.call<Js>("paint", Describe(text.block), Describe(imprint, into)), into);
+    const std::uint64_t hash = text.hash;
+    return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into,
+               [&] { return _typesetter.call<Js>("paint", Describe(text.block), Describe(imprint, into)); });
+}
+
+void PageRasteriser::Await(Milliseconds limit) {
+    if (limit > OneFrame) Follow(_easel.call<int>("paintWaiting", limit.count()));
+}
+
+bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {
+    if (_asked.contains(picture)) return false;
+    if (Take(ask(), into)) return true;
+    _asked.insert(picture);
+    return false;
+}
+
+void PageRasteriser::Follow(int pageChanges) {
+    if (std::exchange(_pageChanges, pageChanges) != pageChanges) _asked.clear();
 }
 
 }  // namespace Zarnel2::Web

@@ -1,6 +1,9 @@
 // Has the browser measure text, and paint text and art.
 #pragma once
 
+#include <functional>
+#include <unordered_set>
+
 #include "Engine/Render/Rasteriser.h"
 #include "Engine/Render/TextMetrics.h"
 #include "Host/Web/Js.h"
@@ -18,22 +21,29 @@ public:
     /// The page paints between frames. A wait longer than a frame is for a new screen, whose frames are held back
     /// until it is whole, and it paints what it can at once. A frame of play has no time to spare on a slow phone: it
     /// shows what it has, and the rest comes a frame or two later.
-    void Await(Milliseconds limit) override {
-        if (limit > OneFrame) _easel.call<void>("paintWaiting", limit.count());
-    }
+    void Await(Milliseconds limit) override;
     /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
     /// cent would cost a phone several frames.
     float SizeStep() const override { return 1.125f; }
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
+    /// Call it before each frame's painting.
+    void LookAtPage() { Follow(_easel["changes"].as<int>()); }
 
 private:
     static constexpr Milliseconds OneFrame{1000.0 / 60};
 
+    /// Asking the page for a picture costs a slow phone a good part of a millisecond, so one that it is painting is
+    /// asked for again only once something there has changed.
+    bool Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask);
+    void Follow(int pageChanges);
+
     Js _easel;
     Js _illustrator;
     Js _typesetter;
+    int _pageChanges = 0;
+    std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
 };
 
 }  // namespace Zarnel2::Web

@@ -52,6 +52,8 @@ class Order {
 }
 
 export class Easel {
+    /** Counts the pictures painted and the orders forgotten, so that the game knows when to ask again. */
+    changes = 0;
     #gl;
     #measuring = document.getElementById("easel").getContext("2d");
     #costs = { art: new Cost(), text: new Cost() };
@@ -95,13 +97,16 @@ export class Easel {
         return null;
     }
 
-    /** Paints what waits, for as long as the next one's likely cost still fits in `milliseconds`. */
+    /**
+     * Paints what waits, for as long as the next one's likely cost still fits in `milliseconds`. Returns `changes`.
+     */
     paintWaiting(milliseconds) {
         const end = performance.now() + milliseconds;
         for (const order of this.#unpainted()) {
             if (performance.now() + order.cost.of(order.imprint) > end) break;
             this.#paintNow(order);
         }
+        return this.changes;
     }
 
     /** Puts the picture that stayed on a canvas last into the texture that is bound, with its corner at `corner`. */
@@ -124,6 +129,7 @@ export class Easel {
             if (now - order.lastAsked < FORGOTTEN_AFTER_MILLISECONDS) continue;
             if (order.isKept) this.#release(order.result);
             this.#waiting.delete(key);
+            ++this.changes;
         }
     }
 
@@ -164,6 +170,7 @@ export class Easel {
         order.draw(easel);
         order.result = canvas ?? easel.getImageData(0, 0, size.x, size.y).data;
         order.cost.learn(order.imprint, performance.now() - start);
+        ++this.changes;
     }
 
     #take() {
