@@ -179,6 +179,18 @@ export class Easel {
     #newCanvas() {
         const canvas = document.createElement("canvas");
         workshop.append(canvas);
-        return canvas.getContext("2d");
+        const context = canvas.getContext("2d");
+        canvas.addEventListener("contextlost", () => this.#repaintLostOn(context));
+        return context;
+    }
+
+    /** A lost context takes its picture with it, and one that was waiting to be handed over is painted again. */
+    #repaintLostOn(context) {
+        for (const order of this.#waiting.values()) {
+            if (order.result !== context) continue;
+            order.result = null;
+            this.#release(context);
+            this.#scheduleBetweenFrames();
+        }
     }
 }
