@@ -53,7 +53,7 @@ class Order {
 
 export class Easel {
     #gl;
-    #measuring = document.getElementById("easel").getContext("2d");
+    #measuring = this.#newCanvas(); // like those that paint, though it never holds a picture
     #costs = { art: new Cost(), text: new Cost() };
     #idle = []; // canvases that hold no picture
     #waiting = new Map(); // orders by what they describe, the oldest first
