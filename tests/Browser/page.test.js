@@ -45,6 +45,31 @@ story("the picture comes back after the WebGL context is lost, and a lasting los
     await phone.waitForReport("game_start_from_menu");
 });
 
+story("a picture whose canvas loses its context before it is handed over is painted again", async (phone) => {
+    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    await phone.visit();
+    const answers = await phone.page.evaluate(async () => {
+        const { Easel } = await import("./drawing/easel.js");
+        const easel = new Easel(null);
+        const imprint = { size: { x: 8, y: 8 }, origin: { x: 1, y: 1 }, scale: { x: 1, y: 1 }, mayBeKept: true };
+        const square = { kind: "art", isReady: () => true, draw: (context) => context.fillRect(0, 0, 6, 6) };
+        const canvases = new Set(document.querySelectorAll("#workshop canvas"));
+        easel.paint("square", imprint, square);
+        easel.paintWaiting(1000);
+        // As a browser loses it: what the canvas held is gone, and it says so.
+        const [painted] = [...document.querySelectorAll("#workshop canvas")].filter((it) => !canvases.has(it));
+        painted.width = 0;
+        painted.dispatchEvent(new Event("contextlost"));
+        const afterLoss = easel.paint("square", imprint, square);
+        easel.paintWaiting(1000);
+        const [holder] = [...document.querySelectorAll("#workshop canvas")].filter((it) => it.width === 8);
+        const reader = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
+        reader.drawImage(holder, 0, 0);
+        return [afterLoss, easel.paint("square", imprint, square), reader.getImageData(3, 3, 1, 1).data[3]];
+    });
+    assert.deepEqual(answers, [null, true, 255]);
+});
+
 /** Each makes the page wait longer for its art than a browser that is often idle would. */
 const IDLE_TROUBLES = {
     "a browser without idle callbacks": () => (window.requestIdleCallback = undefined),

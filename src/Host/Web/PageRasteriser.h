@@ -20,7 +20,7 @@ public:
     bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
     /// The page paints between frames. A wait longer than a frame is for a new screen, whose frames are held back
     /// until it is whole, and it paints what it can at once. A frame of play has no time to spare on a slow phone: it
-    /// shows what it has, and the rest comes a frame or two later.
+    /// shows what it has, and the rest comes as the page finds time between frames.
     void Await(Milliseconds limit) override;
     /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
     /// cent would cost a phone several frames.

@@ -1,6 +1,6 @@
 // The 2D canvases on which art and text are painted on their way to the game's texture.
 //
-// Painting is the page's own work, and a large picture takes a slow phone more than a frame's share of the thread.
+// Painting is the page's own work, and a picture can take a slow phone more than a frame's share of the thread.
 // So a picture is painted between frames, and handed over when it is next asked for; only a frame that would rather
 // wait for it than show a gap, such as the first of a new screen, has it painted at once.
 //
@@ -19,21 +19,27 @@ const FORGOTTEN_AFTER_MILLISECONDS = 1000;
 /** A page that never has a long enough moment to spare still gets its pictures, this much later. */
 const LONGEST_WAIT_MILLISECONDS = 100;
 /** Until it has painted something, a page is taken to be a slow phone. */
+const FIRST_GUESS_MILLISECONDS_PER_PICTURE = 2;
 const FIRST_GUESS_MILLISECONDS_PER_PIXEL = 4e-5;
 
 const workshop = document.getElementById("workshop");
 const readable = document.getElementById("sketchpad").getContext("2d", { willReadFrequently: true });
 
-/** Measures what painting costs this page, for pictures of one kind. */
+/**
+ * Measures what painting costs this page, for pictures of one kind. A picture that stays on its canvas costs about the
+ * same whatever its size, and one that is read back costs by the pixel.
+ */
 class Cost {
+    #perPicture = FIRST_GUESS_MILLISECONDS_PER_PICTURE;
     #perPixel = FIRST_GUESS_MILLISECONDS_PER_PIXEL;
 
-    of({ size }) {
-        return this.#perPixel * size.x * size.y;
+    of({ size, mayBeKept }) {
+        return mayBeKept ? this.#perPicture : this.#perPixel * size.x * size.y;
     }
 
-    learn({ size }, milliseconds) {
-        this.#perPixel += (milliseconds / (size.x * size.y) - this.#perPixel) / 4;
+    learn({ size, mayBeKept }, milliseconds) {
+        if (mayBeKept) this.#perPicture += (milliseconds - this.#perPicture) / 4;
+        else this.#perPixel += (milliseconds / (size.x * size.y) - this.#perPixel) / 4;
     }
 }
 
@@ -55,7 +61,7 @@ export class Easel {
     /** Counts the pictures painted and the orders forgotten, so that the game knows when to ask again. */
     changes = 0;
     #gl;
-    #measuring = document.getElementById("easel").getContext("2d");
+    #measuring = this.#newCanvas(); // like those that paint, though it never holds a picture
     #costs = { art: new Cost(), text: new Cost() };
     #idle = []; // canvases that hold no picture
     #waiting = new Map(); // orders by what they describe, the oldest first
@@ -186,6 +192,18 @@ export class Easel {
     #newCanvas() {
         const canvas = document.createElement("canvas");
         workshop.append(canvas);
-        return canvas.getContext("2d");
+        const context = canvas.getContext("2d");
+        canvas.addEventListener("contextlost", () => this.#repaintLostOn(context));
+        return context;
+    }
+
+    /** A lost context takes its picture with it, and one that was waiting to be handed over is painted again. */
+    #repaintLostOn(context) {
+        for (const order of this.#waiting.values()) {
+            if (order.result !== context) continue;
+            order.result = null;
+            this.#release(context);
+            this.#scheduleBetweenFrames();
+        }
     }
 }

@@ -33,15 +33,16 @@ export class Illustrator {
     /** What `Easel.paint` returns. */
     paint(path, imprint) {
         if (!this.#loads.has(path)) this.#loadBetweenFrames(path);
-        const load = this.#loads.get(path);
-        if (load.outcome === "error") throw new Error(`${path}: it cannot be drawn`);
+        if (this.#loads.get(path).outcome === "error") throw new Error(`${path}: it cannot be drawn`);
         const key = `${path} ${JSON.stringify(imprint)}`;
+        // The image as it is when the picture is painted: the one that was asked for may have been forgotten since,
+        // before it was begun, and another begun in its place.
         return this.#easel.paint(key, imprint, {
             kind: "art",
-            isReady: () => load.outcome === "load",
+            isReady: () => this.#loads.get(path)?.outcome === "load",
             draw: (easel) => {
+                easel.drawImage(this.#loads.get(path).image, 0, 0);
                 this.#notePainted(path);
-                easel.drawImage(load.image, 0, 0);
             },
         });
     }
