@@ -1,5 +1,6 @@
 #include "Host/Web/PageRasteriser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -85,7 +86,11 @@ bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bit
 }
 
 void PageRasteriser::Await(Milliseconds limit) {
-    if (limit > OneFrame) Follow(_easel.call<int>("paintWaiting", limit.count()));
+    if (limit <= OneFrame) {
+        const Milliseconds taken = std::chrono::steady_clock::now() - _frameBegan;
+        limit = std::min(limit, GameShareOfFrame - AfterPainting - taken);
+    }
+    if (limit > Milliseconds::zero()) Follow(_easel.call<int>("paintWaiting", limit.count()));
 }
 
 bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {

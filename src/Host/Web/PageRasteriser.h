@@ -19,8 +19,8 @@ public:
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
     bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
     /// The page paints between frames. A wait longer than a frame is for a new screen, whose frames are held back
-    /// until it is whole, and it paints what it can at once. A frame of play has no time to spare on a slow phone: it
-    /// shows what it has, and the rest comes as the page finds time between frames.
+    /// until it is whole, and it paints what it can at once. A frame of play paints only what still fits in the
+    /// game's share of the frame, and the rest comes as the page finds time between frames.
     void Await(Milliseconds limit) override;
     /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
     /// cent would cost a phone several frames.
@@ -28,11 +28,17 @@ public:
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
+    /// Call it as each frame begins.
+    void BeginFrame() { _frameBegan = std::chrono::steady_clock::now(); }
     /// Call it before each frame's painting.
     void LookAtPage() { Follow(_easel["changes"].as<int>()); }
 
 private:
     static constexpr Milliseconds OneFrame{1000.0 / 60};
+    /// What the game may take of a frame on a slow phone, painting included, to leave the rest to the browser.
+    static constexpr Milliseconds GameShareOfFrame{4};
+    /// What a frame still has to do once its pictures are painted.
+    static constexpr Milliseconds AfterPainting{1};
 
     /// Asking the page for a picture costs a slow phone a good part of a millisecond, so one that it is painting is
     /// asked for again only once something there has changed.
@@ -43,6 +49,7 @@ private:
     Js _illustrator;
     Js _typesetter;
     int _pageChanges = 0;
+    std::chrono::steady_clock::time_point _frameBegan;
     std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
 };
 

@@ -17,7 +17,10 @@ public:
 
     App& GetApp() { return _app; }
 
-    void Step(float realSeconds) { _drawList = &_app.Frame(realSeconds); }
+    void Step(float realSeconds) {
+        _rasteriser.BeginFrame();
+        _drawList = &_app.Frame(realSeconds);
+    }
     /// Draws the last step. False when the screen is not ready to show it yet.
     bool Draw();
     /// The WebGL context is gone. `Draw` must not be called until it is back.

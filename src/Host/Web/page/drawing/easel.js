@@ -1,8 +1,8 @@
 // The 2D canvases on which art and text are painted on their way to the game's texture.
 //
 // Painting is the page's own work, and a picture can take a slow phone more than a frame's share of the thread.
-// So a picture is painted between frames, and handed over when it is next asked for; only a frame that would rather
-// wait for it than show a gap, such as the first of a new screen, has it painted at once.
+// So a picture is painted between frames, and handed over when it is next asked for. A frame has painted at once only
+// what fits in the time that it has left, or whatever it waits for when it is the first of a new screen.
 //
 // A canvas that the graphics card draws can hand what it holds straight to the texture, for a small part of what
 // reading it back would cost the page's thread. So pictures stay where they were painted, but for those whose gutter
