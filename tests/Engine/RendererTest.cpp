@@ -46,7 +46,7 @@ public:
         if (!ready) return false;
         now += cost;
         widths.push_back(static_cast<int>(std::lround(sprite.size.x * imprint.scale.x)));
-        for (int y = 1; y < into.size.y; ++y) {
+        for (int y = 1; y < std::min(into.size.y, rows + 1); ++y) {
             for (int x = 1; x < into.size.x; ++x) into.At(x, y) = Texel(x - 1, y - 1, sprite.name.front());
         }
         return true;
@@ -59,6 +59,7 @@ public:
     }
 
     bool ready = true;
+    int rows = 1 << 16;  // of the picture that it paints, from the top
     float sizeStep = 1;
     Milliseconds cost{0};
     std::vector<int> widths;  // of all that it has painted
@@ -239,6 +240,22 @@ TEST_F(Rendering, ALatePictureLeavesTheOneItReplacesOnShowAndComesAtTheSizeFirst
     EXPECT_EQ(Draw().missing, 0);
     EXPECT_EQ(gpu.At(5, 5).b, 'a');
     EXPECT_EQ(rasteriser.widths.back(), 40);
+}
+
+TEST_F(Rendering, APictureThatWaitedLeavesNoneOfItsPixelsToTheNextOfItsSize) {
+    ShowBackdrop();
+    rasteriser.ready = false;
+    DrawItem& item = Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    Draw();
+    rasteriser.ready = true;
+    Draw();
+    ASSERT_EQ(gpu.At(5, 15), Texel(5, 15, 'a'));
+
+    item.content = SpriteDraw{&b};
+    rasteriser.rows = 10;
+    Draw();
+    EXPECT_EQ(gpu.At(5, 5), Texel(5, 5, 'b'));
+    EXPECT_EQ(gpu.At(5, 15), Pixel{});
 }
 
 TEST_F(Rendering, WhatStaysOnShowSurvivesTheRecyclingOfEveryPage) {

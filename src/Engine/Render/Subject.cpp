@@ -70,10 +70,8 @@ bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
     if (const auto* text = As<const MeasuredText*>()) painted = rasteriser.Paint(**text, imprint, into);
     if (const auto* texture = As<const Texture*>()) CopyTexture(**texture, into);
     if (As<SolidDraw>()) std::fill(into.pixels.begin(), into.pixels.end(), White);
-    if (!painted) {
-        into.isUntouched = true;
-        return false;
-    }
+    into.isUntouched = !painted;
+    if (!painted) return false;
     if (!into.isKept) FillGutter(into, FadesAtEdges());
     return true;
 }
