@@ -58,7 +58,10 @@ class Order {
 }
 
 export class Easel {
-    /** Counts the pictures painted and the orders forgotten, so that the game knows when to ask again. */
+    /**
+     * Counts the pictures painted, the orders forgotten, and the room made for an order once one has been turned away,
+     * so that the game knows when to ask again.
+     */
     changes = 0;
     #gl;
     #measuring = this.#newCanvas(); // like those that paint, though it never holds a picture
@@ -67,6 +70,7 @@ export class Easel {
     #waiting = new Map(); // orders by what they describe, the oldest first
     #handedOver = null; // the canvas of the last picture that stayed on one
     #isScheduled = false;
+    #hasTurnedAway = false; // an order, since the last room was made
 
     /** `gl` is the context that holds the game's texture. */
     constructor(gl) {
@@ -87,6 +91,7 @@ export class Easel {
         const order = this.#waiting.get(key);
         if (order?.result) {
             this.#waiting.delete(key);
+            this.#madeRoom();
             if (!order.isKept) return order.result;
             this.#handedOver = order.result;
             return true;
@@ -99,6 +104,8 @@ export class Easel {
         if (this.#waiting.size < MOST_WAITING) {
             this.#waiting.set(key, new Order(imprint, this.#costs[kind], { isReady, draw }));
             this.#scheduleBetweenFrames();
+        } else {
+            this.#hasTurnedAway = true;
         }
         return null;
     }
@@ -137,6 +144,12 @@ export class Easel {
             this.#waiting.delete(key);
             ++this.changes;
         }
+    }
+
+    #madeRoom() {
+        if (!this.#hasTurnedAway) return;
+        this.#hasTurnedAway = false;
+        ++this.changes;
     }
 
     #scheduleBetweenFrames() {
