@@ -59,8 +59,8 @@ class Order {
 
 export class Easel {
     /**
-     * Counts the pictures painted, the orders forgotten, and the room made for an order once one has been turned away,
-     * so that the game knows when to ask again.
+     * Counts the pictures painted, the orders forgotten and the images that failed, and the room made for an order
+     * once one has been turned away, so that the game knows when to ask again.
      */
     changes = 0;
     #gl;

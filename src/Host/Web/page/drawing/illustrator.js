@@ -12,9 +12,14 @@ const READING_MILLISECONDS = 4;
 /** A page that never has a long enough moment to spare still gets its art, this much later. */
 const LONGEST_WAIT_MILLISECONDS = 250;
 
-function startLoading(load, svg) {
+function startLoading(load, svg, easel) {
     load.image = new Image();
-    load.image.onload = load.image.onerror = ({ type }) => (load.outcome = type);
+    load.image.onload = () => (load.outcome = "load");
+    // Nothing is painted from it, so only this has the game ask again, and hear that it cannot be drawn.
+    load.image.onerror = () => {
+        load.outcome = "error";
+        ++easel.changes;
+    };
     // Not a blob, which costs a round trip to another process.
     load.image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
 }
@@ -58,7 +63,7 @@ export class Illustrator {
             const waitLeft = askedAt + LONGEST_WAIT_MILLISECONDS - performance.now();
             const isLate = deadline && !deadline.didTimeout && waitLeft >= 1;
             if (isLate && !hasTimeFor(deadline, READING_MILLISECONDS)) betweenFrames(begin, { timeout: waitLeft });
-            else startLoading(load, this.#files[path]);
+            else startLoading(load, this.#files[path], this.#easel);
         };
         betweenFrames(begin, { timeout: LONGEST_WAIT_MILLISECONDS });
     }
