@@ -14,7 +14,7 @@ import { betweenFrames, hasTimeFor } from "../idle.js";
 const GUTTER = 1;
 /** Pictures that may wait to be painted or handed over at once. Each that stays on a canvas holds that canvas. */
 const MOST_WAITING = 16;
-/** One that is not asked for again within this is no longer wanted. */
+/** One that is not asked for within this is given up; the game asks again for one that it still wants. */
 const FORGOTTEN_AFTER_MILLISECONDS = 1000;
 /** A page that never has a long enough moment to spare still gets its pictures, this much later. */
 const LONGEST_WAIT_MILLISECONDS = 100;
