@@ -122,6 +122,11 @@ export class Easel {
         return this.changes;
     }
 
+    /** An image that failed to load paints nothing, so only this has the game ask again, and hear that it cannot. */
+    noteFailedImage() {
+        ++this.changes;
+    }
+
     /** Puts the picture that stayed on a canvas last into the texture that is bound, with its corner at `corner`. */
     upload(corner) {
         const gl = this.#gl;

@@ -15,10 +15,9 @@ const LONGEST_WAIT_MILLISECONDS = 250;
 function startLoading(load, svg, easel) {
     load.image = new Image();
     load.image.onload = () => (load.outcome = "load");
-    // Nothing is painted from it, so only this has the game ask again, and hear that it cannot be drawn.
     load.image.onerror = () => {
         load.outcome = "error";
-        ++easel.changes;
+        easel.noteFailedImage();
     };
     // Not a blob, which costs a round trip to another process.
     load.image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
