@@ -45,6 +45,7 @@ public:
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override {
         if (!ready) return false;
         now += cost;
+        into.Clear();
         widths.push_back(static_cast<int>(std::lround(sprite.size.x * imprint.scale.x)));
         for (int y = 1; y < std::min(into.size.y, rows + 1); ++y) {
             for (int x = 1; x < into.size.x; ++x) into.At(x, y) = Texel(x - 1, y - 1, sprite.name.front());
@@ -220,6 +221,16 @@ TEST_F(Rendering, ACutIsPaintedWholeButAFrameOfPlayKeepsToItsBudget) {
     EXPECT_LE(busy.time, Painter::Budget);
     EXPECT_EQ(busy.missing, 4) << "what has no picture comes before a better picture";
     EXPECT_TRUE(Draw(4).IsIdle());
+}
+
+TEST_F(Rendering, AFrameOfPlayKeepsToTheBudgetThatTheHostGivesAndBeginsOnePictureEvenWithNone) {
+    ShowBackdrop();
+    rasteriser.cost = Painter::Budget / 4;
+    const std::vector<Sprite> sprites(6, a);
+    for (const Sprite& sprite : sprites) Show(SpriteDraw{&sprite}, {0, 0}, {40, 20});
+    EXPECT_EQ(renderer.Draw(list, Painter::Budget / 2).painted, 2);
+    EXPECT_EQ(renderer.Draw(list, Milliseconds{-1}).painted, 1);
+    EXPECT_EQ(renderer.Draw(list, Milliseconds{-1}).missing, 2);
 }
 
 TEST_F(Rendering, ALatePictureLeavesTheOneItReplacesOnShowAndComesAtTheSizeFirstAskedFor) {

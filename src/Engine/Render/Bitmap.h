@@ -16,19 +16,23 @@ struct Bitmap {
     /// The host kept the picture where it painted it, since its graphics card takes it from there for much less than
     /// reading it back would cost. `pixels` is then empty, and only that host's Gpu can upload it.
     bool isKept = false;
-    /// Still as `Reset` left it: a host that was asked to paint on it was not ready. Set by the one who asked.
-    bool isUntouched = false;
 
     /// Makes it transparent, keeping its memory.
     void Reset(Int2 newSize) {
-        size = newSize;
-        pixels.assign(static_cast<std::size_t>(size.x * size.y), Pixel{});
-        isKept = isUntouched = false;
+        Resize(newSize);
+        Clear();
     }
+    /// Gives it a size but no pixels, for whoever paints it to `Clear`, keeping its memory.
+    void Resize(Int2 newSize) {
+        size = newSize;
+        pixels.clear();
+        isKept = false;
+    }
+    /// Gives it all its pixels, transparent.
+    void Clear() { pixels.assign(static_cast<std::size_t>(size.x * size.y), Pixel{}); }
     void Keep() {
         pixels.clear();
         isKept = true;
-        isUntouched = false;
     }
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
 };

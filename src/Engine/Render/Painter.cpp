@@ -20,7 +20,7 @@ constexpr float MostTexelsPerUnitOfPage = 1.5f / 2048;
 constexpr int FirstPageNotWarmed = 2;
 
 /// The part of the budget that may go on waiting; the rest is for collecting what was waited for.
-constexpr Milliseconds Patience = Painter::Budget * 0.75;
+constexpr double PatientShare = 0.75;
 constexpr int RoundsOfCut = 4;
 constexpr Milliseconds LongestWaitInCut{250};
 
@@ -48,9 +48,11 @@ std::vector<const Sprite*> LoadedSpritesByWorth() {
 Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
     : _rasteriser(rasteriser), _cache(rasteriser, gpu, textureSide), _now(now), _sizeStep(rasteriser.SizeStep()) {}
 
-PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
+PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit, Milliseconds budget) {
     const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
+    _budget = budget;
+    _begunInFrame = 0;
     _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
     _shapes = shapes;
     _looks.clear();
@@ -62,8 +64,8 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
         Await(LongestWaitInCut);
         MeetAll(shapes);
     }
-    if (_figures.missing > 0 && _figures.time < Patience) {
-        Await(Patience - _figures.time);
+    if (const Milliseconds patience = _budget * PatientShare; _figures.missing > 0 && _figures.time < patience) {
+        Await(patience - _figures.time);
         MeetAll(shapes);
     }
     Warm(pixelsPerUnit);
@@ -119,7 +121,8 @@ int Painter::Meet(Need need, std::span<const Shape> shapes) {
     int left = 0;
     for (const Shape& shape : shapes) {
         if (NeedOf(shape) != need) continue;
-        const bool hasTime = _figures.isCut || _figures.time < Budget || !shape.subject.IsVector();
+        const bool hasTime =
+            _figures.isCut || _figures.time < _budget || _begunInFrame == 0 || !shape.subject.IsVector();
         if (!hasTime || !Paint(shape.subject, NextExtent(shape)) || NeedOf(shape) == need) ++left;
     }
     return left;
@@ -152,6 +155,7 @@ void Painter::Warm(float pixelsPerUnit) {
 }
 
 bool Painter::Paint(const Subject& subject, Vec2 extent) {
+    ++_begunInFrame;
     const Milliseconds start = _now();
     const bool painted = _cache.Paint(subject, extent);
     _figures.time += _now() - start;

@@ -28,12 +28,14 @@ class Painter {
 public:
     using Timer = Milliseconds (*)();
 
-    /// No picture is begun after this much of a frame.
+    /// No picture is begun after this much of a frame, unless the host gives less.
     static constexpr Milliseconds Budget{3};
 
     Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now);
 
-    PaintFigures PaintFor(std::span<const Shape> shapes, float pixelsPerUnit);
+    /// A cut is painted whole whatever the budget. In any other frame, a first picture is begun even when the
+    /// budget is spent, or nothing would ever come in a frame that is always late.
+    PaintFigures PaintFor(std::span<const Shape> shapes, float pixelsPerUnit, Milliseconds budget = Budget);
     const Atlas& GetAtlas() const { return _cache.GetAtlas(); }
     /// Null while the shape has nothing to show. It must be one of the shapes of the last `PaintFor`.
     const Picture* PictureFor(const Shape& shape);
@@ -67,7 +69,9 @@ private:
     PictureCache _cache;
     Timer _now;
     PaintFigures _figures;
-    float _sharpness = 1;  // texels to a pixel
+    Milliseconds _budget = Budget;
+    int _begunInFrame = 0;  // pictures, painted or not yet
+    float _sharpness = 1;   // texels to a pixel
     float _sizeStep;
     std::span<const Shape> _shapes;
     std::vector<Look> _looks;  // of each of the shapes

@@ -20,7 +20,8 @@ struct Imprint {
     bool mayBeKept = false;
 };
 
-/// Implemented by the host. The bitmap comes sized and transparent. False means "not yet": the host has started
+/// Implemented by the host. The bitmap comes sized but without its pixels, which a host that is not ready yet would
+/// have had cleared for nothing: one that paints on it calls `Clear` first. False means "not yet": the host has started
 /// whatever it must wait for, and is asked again later for the same size.
 class Rasteriser {
 public:

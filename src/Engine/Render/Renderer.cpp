@@ -2,10 +2,10 @@
 
 namespace Zarnel2::inline Engine {
 
-PaintFigures Renderer::Draw(const DrawList& list) {
+PaintFigures Renderer::Draw(const DrawList& list, Milliseconds paintingBudget) {
     FitTextureTo(list.viewport);
     const std::span<const Shape> shapes = _projector.Project(list);
-    const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit());
+    const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit(), paintingBudget);
     Batch(shapes);
     _gpu.Draw(list.viewport.pixels, _batcher.Triangles());
     return painting;

@@ -16,7 +16,8 @@ public:
     Renderer(Rasteriser& rasteriser, Gpu& gpu, Painter::Timer now = SteadyTime)
         : _rasteriser(rasteriser), _gpu(gpu), _now(now) {}
 
-    PaintFigures Draw(const DrawList& list);
+    /// `paintingBudget` is what painting may take of the frame; see `Painter::PaintFor`.
+    PaintFigures Draw(const DrawList& list, Milliseconds paintingBudget = Painter::Budget);
 
 private:
     static Milliseconds SteadyTime() { return std::chrono::steady_clock::now().time_since_epoch(); }

@@ -59,19 +59,20 @@ float Subject::Overhang() const {
 }
 
 bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
-    // Asked again and again while it paints in the background, a host would have a large picture cleared each time.
-    const Int2 size = Int2(glm::ceil(extent)) + 2 * Gutter;
-    if (!into.isUntouched || into.size != size) into.Reset(size);
+    into.Resize(Int2(glm::ceil(extent)) + 2 * Gutter);
     const Vec2 scale = extent / NativeSize();
     const Imprint imprint{.origin = Vec2{Gutter} + Overhang() * scale, .scale = scale, .mayBeKept = FadesAtEdges()};
 
     bool painted = true;
     if (const auto* draw = As<SpriteDraw>()) painted = rasteriser.Paint(*draw->sprite, imprint, into);
     if (const auto* text = As<const MeasuredText*>()) painted = rasteriser.Paint(**text, imprint, into);
-    if (const auto* texture = As<const Texture*>()) CopyTexture(**texture, into);
-    if (As<SolidDraw>()) std::fill(into.pixels.begin(), into.pixels.end(), White);
-    into.isUntouched = !painted;
+    if (const auto* texture = As<const Texture*>()) {
+        into.Clear();
+        CopyTexture(**texture, into);
+    }
+    if (As<SolidDraw>()) into.pixels.assign(static_cast<std::size_t>(into.size.x * into.size.y), White);
     if (!painted) return false;
+    if (!into.isKept && into.pixels.empty()) into.Clear();  // a host that had nothing to paint
     if (!into.isKept) FillGutter(into, FadesAtEdges());
     return true;
 }

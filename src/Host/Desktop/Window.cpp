@@ -71,7 +71,7 @@ void Window::Open() {
 
 void Window::SetIcon(const Sprite& sprite, Rasteriser& rasteriser) const {
     Bitmap icon;
-    icon.Reset(Int2{IconSide});
+    icon.Resize(Int2{IconSide});
     if (!rasteriser.Paint(sprite, {.scale = Vec2{icon.size} / sprite.size}, icon)) return;
     std::ranges::for_each(icon.pixels, Unpremultiply);
     const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -18,7 +18,7 @@ public:
     /// False when the frame was held back.
     bool Show(const DrawList& list) {
         _rasteriser.LookAtPage();
-        const PaintFigures painting = _renderer.Draw(list);
+        const PaintFigures painting = _renderer.Draw(list, _rasteriser.PaintingBudget());
         const bool isWhole = !painting.isCut || painting.missing == 0;
         _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;
         if (!isWhole && _framesUnfinished <= MostFramesHeldBack) return false;

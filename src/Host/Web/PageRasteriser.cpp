@@ -49,6 +49,7 @@ bool Take(const Js& pixels, Bitmap& into) {
         into.Keep();
         return true;
     }
+    into.Clear();
     ViewOf(reinterpret_cast<std::uint8_t*>(into.pixels.data()), into.pixels.size() * sizeof(Pixel))
         .call<void>("set", pixels);
     for (Pixel& pixel : into.pixels) {
@@ -86,11 +87,11 @@ bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bit
 }
 
 void PageRasteriser::Await(Milliseconds limit) {
-    if (limit <= OneFrame) {
-        const Milliseconds taken = std::chrono::steady_clock::now() - _frameBegan;
-        limit = std::min(limit, GameShareOfFrame - AfterPainting - taken);
-    }
-    if (limit > Milliseconds::zero()) Follow(_easel.call<int>("paintWaiting", limit.count()));
+    Follow(_easel.call<int>("paintWaiting", limit.count()));
+}
+
+Milliseconds PageRasteriser::PaintingBudget() const {
+    return GameShareOfFrame - AfterPainting - (std::chrono::steady_clock::now() - _frameBegan);
 }
 
 bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {

@@ -18,9 +18,7 @@ public:
     Vec2 Measure(const TextBlock& block) override;
     bool Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) override;
     bool Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) override;
-    /// The page paints between frames. A wait longer than a frame is for a new screen, whose frames are held back
-    /// until it is whole, and it paints what it can at once. A frame of play paints only what still fits in the
-    /// game's share of the frame, and the rest comes as the page finds time between frames.
+    /// The page paints between frames, and in a frame only as much as it is given time for.
     void Await(Milliseconds limit) override;
     /// A browser paints art on the page's own thread, where a customer who steps up the queue and grows by a few per
     /// cent would cost a phone several frames.
@@ -30,11 +28,13 @@ public:
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
     /// Call it as each frame begins.
     void BeginFrame() { _frameBegan = std::chrono::steady_clock::now(); }
+    /// What painting may take of this frame: what is left of the game's share of it once the rest is done. Asking,
+    /// handing over and uploading cost as much as painting does, and the rest comes between frames.
+    Milliseconds PaintingBudget() const;
     /// Call it before each frame's painting.
     void LookAtPage() { Follow(_easel["changes"].as<int>()); }
 
 private:
-    static constexpr Milliseconds OneFrame{1000.0 / 60};
     /// What the game may take of a frame on a slow phone, painting included, to leave the rest to the browser.
     static constexpr Milliseconds GameShareOfFrame{4};
     /// What a frame still has to do once its pictures are painted.

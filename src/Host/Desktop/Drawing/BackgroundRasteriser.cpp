@@ -43,7 +43,7 @@ std::future<Bitmap> BackgroundRasteriser::Start(const Sprite& sprite, const Impr
     const std::scoped_lock lock(_mutex);
     Job& job = _jobs.emplace_back([this, sprite, imprint, size] {
         Bitmap bitmap;
-        bitmap.Reset(size);
+        bitmap.Resize(size);
         _direct.Paint(sprite, imprint, bitmap);
         return bitmap;
     });

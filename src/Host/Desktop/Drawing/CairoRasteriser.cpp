@@ -12,6 +12,7 @@ namespace {
 
 /// Lets `draw` work in canvas units from the imprint's corner.
 void DrawOn(Bitmap& bitmap, const Imprint& imprint, const auto& draw) {
+    bitmap.Clear();
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             bitmap.size.x, bitmap.size.y, bitmap.size.x * int{sizeof(Pixel)}));
