@@ -35,9 +35,12 @@ void Component::EnableOrDisable() {
     const bool wasLive = std::exchange(_live, ShouldLive());
     if (_live != wasLive) ComponentRunner::Current()._turnsAreStale = true;
     if (_live && !wasLive) {
-        if (!std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
+        ComponentRunner& runner = ComponentRunner::Current();
+        if (!std::exchange(_listed, true)) runner._components.emplace_back(this);
+        if (!_started) runner._someoneAwaitsStart = true;
         OnEnable();
     } else if (!_live) {
+        if (_listed) ComponentRunner::Current()._someoneListedLeft = true;
         // Even one that never went live may have started a routine as it was created.
         StopAllRoutines();
         _whileEnabled.clear();
@@ -74,15 +77,20 @@ void ComponentRunner::RunFrame() {
     }
 }
 
+// Each of the two walks takes in every component, so it is made only when there is something for it to do.
 void ComponentRunner::StartNewcomers() {
     _turnsAreStale = false;
-    std::erase_if(_components, [](const Ref<Component>& component) {
-        if (component && !component->_live) component->_listed = false;
-        return !component || !component->_live;
-    });
-    ForEachLive([](Component& component) {
-        if (!std::exchange(component._started, true)) component.OnStart();
-    });
+    if (std::exchange(_someoneListedLeft, false)) {
+        std::erase_if(_components, [](const Ref<Component>& component) {
+            if (component && !component->_live) component->_listed = false;
+            return !component || !component->_live;
+        });
+    }
+    if (std::exchange(_someoneAwaitsStart, false)) {
+        ForEachLive([](Component& component) {
+            if (!std::exchange(component._started, true)) component.OnStart();
+        });
+    }
 }
 
 void ComponentRunner::ListTurns() {

@@ -107,6 +107,9 @@ private:
     Components _components;
     Components _updating, _lateUpdating, _layingOut;
     bool _turnsAreStale = false;
+    // Since the last start of newcomers: otherwise every listed component is live, and every live one has started.
+    bool _someoneListedLeft = false;
+    bool _someoneAwaitsStart = false;
     Scheduler _routines;
 };
 
