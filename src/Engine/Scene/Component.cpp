@@ -22,8 +22,10 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Decline(Turn turn) {
+    ComponentRunner& runner = ComponentRunner::Current();
+    runner._turnsAreStale = true;
+    if (_wantedTurns & turn) runner._listsAreStale = true;
     _wantedTurns &= ~turn;
-    ComponentRunner::Current()._turnsAreStale = true;
 }
 
 void Component::CreateIfActive() {
@@ -33,7 +35,11 @@ void Component::CreateIfActive() {
 void Component::EnableOrDisable() {
     if (!_created) return;
     const bool wasLive = std::exchange(_live, ShouldLive());
-    if (_live != wasLive) ComponentRunner::Current()._turnsAreStale = true;
+    if (_live != wasLive) {
+        ComponentRunner::Current()._turnsAreStale = true;
+        // One that has declined every turn is in none of the lists, whether it lives or not.
+        if (_wantedTurns != 0) ComponentRunner::Current()._listsAreStale = true;
+    }
     if (_live && !wasLive) {
         ComponentRunner& runner = ComponentRunner::Current();
         if (!std::exchange(_listed, true)) runner._components.emplace_back(this);
@@ -65,7 +71,7 @@ void ComponentRunner::ForEachLive(Call call) {
 void ComponentRunner::RunFrame() {
     if (_turnsAreStale) {
         StartNewcomers();
-        ListTurns();
+        if (std::exchange(_listsAreStale, false)) ListTurns();
     }
     RunPhase(_updating, &Component::OnUpdate);
     _routines.Step();
@@ -87,8 +93,10 @@ void ComponentRunner::StartNewcomers() {
         });
     }
     if (std::exchange(_someoneAwaitsStart, false)) {
-        ForEachLive([](Component& component) {
-            if (!std::exchange(component._started, true)) component.OnStart();
+        ForEachLive([this](Component& component) {
+            if (std::exchange(component._started, true)) return;
+            if (component._wantedTurns != 0) _listsAreStale = true;
+            component.OnStart();
         });
     }
 }
