@@ -79,5 +79,38 @@ TEST_F(Scenes, AReloadRebuildsAllButWhatIsKept) {
     EXPECT_TRUE(game.TryFind("Shop"));
 }
 
+TEST_F(Scenes, ANodeBelowTurnedScaledAndStretchedParentsIsPlacedByAllOfThem) {
+    Ref<Node> outer, stretched, inner;
+    game.Start([&](Node& root) {
+        outer = root.AddChild("Outer");
+        outer->size = {400, 300};
+        outer->position = {10, -20};
+        outer->scale = 2;
+        outer->rotation = 30;
+        stretched = outer->AddChild("Stretched");
+        stretched->anchorMin = {0, 0};
+        stretched->anchorMax = {1, 1};
+        stretched->pivot = {0, 1};
+        stretched->size = {-20, -10};
+        inner = stretched->AddChild("Inner");
+        inner->anchorMin = inner->anchorMax = {1, 0};
+        inner->size = {50, 40};
+        inner->scale = 0.5f;
+        inner->rotation = -45;
+    });
+    const auto expectNear = [](Vec2 actual, Vec2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 0.01f);
+        EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    };
+    // 380 x 290 from the outer one's top left corner, so its centre is 10 left of the outer one's and 5 above.
+    expectNear(stretched->WorldRect().Centre(), outer->ToWorld().Point({-10, 5}));
+    expectNear(inner->WorldPosition(), stretched->ToWorld().Point({380, -290}));
+
+    for (const Vec2 target : {Vec2{0, 0}, Vec2{-310, 125.5f}, Vec2{1000, -40}}) {
+        inner->SetWorldPosition(target);
+        expectNear(inner->WorldPosition(), target);
+    }
+}
+
 }  // namespace
 }  // namespace Zarnel2::Testing

@@ -36,12 +36,20 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return _playback && Position();
+    return _playback && IsPlayingAt(Audio::Now());
+}
+
+bool AudioSource::IsPlayingAt(double now) const {
+    return _playback && PositionAt(now);
 }
 
 std::optional<double> AudioSource::Position() const {
+    return _playback ? PositionAt(Audio::Now()) : _pausedAt;
+}
+
+std::optional<double> AudioSource::PositionAt(double now) const {
     if (!_playback) return _pausedAt;
-    const double elapsed = Audio::Now() - _playback->beginning;
+    const double elapsed = now - _playback->beginning;
     if (elapsed < _playback->length) return elapsed;
     if (_playback->loops && _playback->length > 0) return std::fmod(elapsed, _playback->length);
     return std::nullopt;

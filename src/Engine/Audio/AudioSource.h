@@ -29,11 +29,15 @@ public:
 
     /// Also while it waits for its scheduled start; not while it is paused.
     bool IsPlaying() const;
+    /// The same by a reading of the audio clock that the caller has taken already: each reading may cost a call into
+    /// the host, which one who asks about several sources in a frame need not make again.
+    bool IsPlayingAt(double now) const;
     /// Seconds into the clip: negative before a scheduled start, and absent when it is neither playing nor paused.
     std::optional<double> Position() const;
 
 private:
     void OnDisable() override { Stop(); }
+    std::optional<double> PositionAt(double now) const;
 
     struct Playback {
         VoiceId voice;

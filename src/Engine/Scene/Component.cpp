@@ -22,8 +22,10 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Decline(Turn turn) {
+    ComponentRunner& runner = ComponentRunner::Current();
+    runner._turnsAreStale = true;
+    if (_wantedTurns & turn) runner._listsAreStale = true;
     _wantedTurns &= ~turn;
-    ComponentRunner::Current()._turnsAreStale = true;
 }
 
 void Component::CreateIfActive() {
@@ -33,11 +35,18 @@ void Component::CreateIfActive() {
 void Component::EnableOrDisable() {
     if (!_created) return;
     const bool wasLive = std::exchange(_live, ShouldLive());
-    if (_live != wasLive) ComponentRunner::Current()._turnsAreStale = true;
+    if (_live != wasLive) {
+        ComponentRunner::Current()._turnsAreStale = true;
+        // One that has declined every turn is in none of the lists, whether it lives or not.
+        if (_wantedTurns != 0) ComponentRunner::Current()._listsAreStale = true;
+    }
     if (_live && !wasLive) {
-        if (!std::exchange(_listed, true)) ComponentRunner::Current()._components.emplace_back(this);
+        ComponentRunner& runner = ComponentRunner::Current();
+        if (!std::exchange(_listed, true)) runner._components.emplace_back(this);
+        if (!_started) runner._someoneAwaitsStart = true;
         OnEnable();
     } else if (!_live) {
+        if (_listed) ComponentRunner::Current()._someoneListedLeft = true;
         // Even one that never went live may have started a routine as it was created.
         StopAllRoutines();
         _whileEnabled.clear();
@@ -62,7 +71,7 @@ void ComponentRunner::ForEachLive(Call call) {
 void ComponentRunner::RunFrame() {
     if (_turnsAreStale) {
         StartNewcomers();
-        ListTurns();
+        if (std::exchange(_listsAreStale, false)) ListTurns();
     }
     RunPhase(_updating, &Component::OnUpdate);
     _routines.Step();
@@ -74,15 +83,22 @@ void ComponentRunner::RunFrame() {
     }
 }
 
+// Each of the two walks takes in every component, so it is made only when there is something for it to do.
 void ComponentRunner::StartNewcomers() {
     _turnsAreStale = false;
-    std::erase_if(_components, [](const Ref<Component>& component) {
-        if (component && !component->_live) component->_listed = false;
-        return !component || !component->_live;
-    });
-    ForEachLive([](Component& component) {
-        if (!std::exchange(component._started, true)) component.OnStart();
-    });
+    if (std::exchange(_someoneListedLeft, false)) {
+        std::erase_if(_components, [](const Ref<Component>& component) {
+            if (component && !component->_live) component->_listed = false;
+            return !component || !component->_live;
+        });
+    }
+    if (std::exchange(_someoneAwaitsStart, false)) {
+        ForEachLive([this](Component& component) {
+            if (std::exchange(component._started, true)) return;
+            if (component._wantedTurns != 0) _listsAreStale = true;
+            component.OnStart();
+        });
+    }
 }
 
 void ComponentRunner::ListTurns() {

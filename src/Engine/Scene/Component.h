@@ -107,6 +107,11 @@ private:
     Components _components;
     Components _updating, _lateUpdating, _layingOut;
     bool _turnsAreStale = false;
+    /// Something has changed that the lists of turns would show: which components live, have started, or want a turn.
+    bool _listsAreStale = false;
+    // Since the last start of newcomers: otherwise every listed component is live, and every live one has started.
+    bool _someoneListedLeft = false;
+    bool _someoneAwaitsStart = false;
     Scheduler _routines;
 };
 

@@ -135,14 +135,21 @@ bool Node::IsDoomed() const {
     return _destroyed || (_parent && _parent->IsDoomed());
 }
 
-Transform Node::ToWorld() const {
-    const Transform toParent = ToParent(ParentRect());
-    return _parent ? _parent->ToWorld() * toParent : toParent;
+Node::Placement Node::Place() const {
+    if (!_parent) return {ToParent(Rect{}), RectWithin(Rect{})};
+    const Placement parent = _parent->Place();
+    return {parent.toWorld * ToParent(parent.rect), RectWithin(parent.rect)};
+}
+
+Rect Node::WorldRect() const {
+    const Placement placement = Place();
+    return placement.toWorld.Bounds(placement.rect);
 }
 
 Vec2 Node::PositionAt(Vec2 worldPoint) const {
-    const Vec2 inParent = _parent ? _parent->WorldToLocal(worldPoint) : worldPoint;
-    return position + inParent - ToParent(ParentRect()).origin;
+    if (!_parent) return position + worldPoint - ToParent(Rect{}).origin;
+    const Placement parent = _parent->Place();
+    return position + parent.toWorld.InversePoint(worldPoint) - ToParent(parent.rect).origin;
 }
 
 }  // namespace Zarnel2::inline Engine

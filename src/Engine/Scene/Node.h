@@ -123,8 +123,8 @@ public:
     // Geometry. A node's own space has its origin at the pivot.
 
     Rect LocalRect() const { return RectWithin(ParentRect()); }
-    Transform ToWorld() const;
-    Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+    Transform ToWorld() const { return Place().toWorld; }
+    Rect WorldRect() const;
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 point) { position = PositionAt(point); }
     /// The `position` that would put the pivot on this world point.
@@ -148,6 +148,13 @@ private:
     std::vector<Component*> ComponentsBelow(Search search);
     void CollectComponents(Search search, std::vector<Component*>& into);
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+
+    struct Placement {
+        Transform toWorld;
+        Rect rect;  // the node's own
+    };
+    /// Both at once, from one walk up to the root: each rectangle depends on all the ones above it.
+    Placement Place() const;
 
     void RefreshActivation();
     static void Notify(const std::vector<Component*>& changed);

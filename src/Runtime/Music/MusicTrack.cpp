@@ -21,7 +21,7 @@ void MusicTrack::Start(const Setup& setup) {
     Stop(setup);
     setup.source->clip = setup.clip;
     setup.source->loop = !setup.seamless;
-    Sustain(setup, 0);
+    Sustain(setup, 0, Audio::Now());
     if (!setup.seamless) setup.source->Play();
 }
 
@@ -29,13 +29,20 @@ bool MusicTrack::IsPlaying(const Setup& setup) const {
     return setup.source->clip == setup.clip && (setup.source->IsPlaying() || (_second && _second->IsPlaying()));
 }
 
+bool MusicTrack::IsPlayingAt(const Setup& setup, double now) const {
+    return setup.source->clip == setup.clip &&
+           (setup.source->IsPlayingAt(now) || (_second && _second->IsPlayingAt(now)));
+}
+
+// In every frame of play, so it reads the audio clock once.
 void MusicTrack::FadeIn(const Setup& setup, float step) {
+    const double now = Audio::Now();
     if (_pausedForResume) {
         Resume(setup);
-    } else if (!IsPlaying(setup)) {
+    } else if (!IsPlayingAt(setup, now)) {
         Start(setup);
     }
-    Sustain(setup, MoveToward(setup.source->Volume(), 1, step));
+    Sustain(setup, MoveToward(setup.source->Volume(), 1, step), now);
 }
 
 void MusicTrack::FadeOut(const Setup& setup, bool keepPlace, float step) {
@@ -45,10 +52,11 @@ void MusicTrack::FadeOut(const Setup& setup, bool keepPlace, float step) {
     if (volume < Inaudible && !keepPlace) Stop(setup);
 }
 
-void MusicTrack::Sustain(const Setup& setup, float volume) {
+void MusicTrack::Sustain(const Setup& setup, float volume, double now) {
     SetVolume(setup, volume);
     if (!setup.seamless) return;
-    SeamlessMusicLoop::MaintainChain(*setup.clip, *setup.source, SecondSource(), _chain, volume, setup.endTrimSeconds);
+    SeamlessMusicLoop::MaintainChain(*setup.clip, *setup.source, SecondSource(), _chain, volume, setup.endTrimSeconds,
+                                     now);
 }
 
 void MusicTrack::Pause(const Setup& setup) {

@@ -30,9 +30,11 @@ public:
     bool IsPlaying(const Setup& setup) const;
 
 private:
+    bool IsPlayingAt(const Setup& setup, double now) const;
     void FadeIn(const Setup& setup, float step);
     void FadeOut(const Setup& setup, bool keepPlace, float step);
-    void Sustain(const Setup& setup, float volume);
+    /// `now` is the audio clock.
+    void Sustain(const Setup& setup, float volume, double now);
     void Pause(const Setup& setup);
     void Resume(const Setup& setup);
     void Stop(const Setup& setup);

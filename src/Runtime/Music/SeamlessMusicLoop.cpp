@@ -29,8 +29,7 @@ double SeamlessMusicLoop::GetLoopDurationSeconds(const AudioClip* clip, double t
 }
 
 void SeamlessMusicLoop::MaintainChain(const AudioClip& clip, AudioSource& primary, AudioSource& secondary,
-                                      MusicChain& chain, float volume, double trimEndSeconds) {
-    const double now = Audio::Now();
+                                      MusicChain& chain, float volume, double trimEndSeconds, double now) {
     const bool startOver = chain.nextTime == 0 || chain.nextTime < now - LongestLag;
     if (startOver) chain = {.nextTime = now + InitialScheduleLeadSeconds};
     for (AudioSource* source : {&primary, &secondary}) {
@@ -41,7 +40,7 @@ void SeamlessMusicLoop::MaintainChain(const AudioClip& clip, AudioSource& primar
     }
     while (chain.nextTime < now + ScheduleLookaheadSeconds) {
         AudioSource& source = chain.flip % 2 == 0 ? primary : secondary;
-        if (source.IsPlaying()) break;  // a clip shorter than the lookahead would replace its own earlier section
+        if (source.IsPlayingAt(now)) break;  // a clip shorter than the lookahead would replace its own earlier section
         source.PlayScheduled(chain.nextTime);
         chain = {chain.nextTime + GetLoopDurationSeconds(&clip, trimEndSeconds), chain.flip + 1};
     }

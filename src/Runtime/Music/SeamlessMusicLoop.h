@@ -21,9 +21,9 @@ public:
     /// The length of a section. A trim that would leave next to nothing is ignored.
     static double GetLoopDurationSeconds(const AudioClip* clip, double trimEndSeconds);
 
-    /// Starts the chain or keeps it scheduled; call it every frame.
+    /// Starts the chain or keeps it scheduled; call it every frame, with the audio clock as the frame has read it.
     static void MaintainChain(const AudioClip& clip, AudioSource& primary, AudioSource& secondary, MusicChain& chain,
-                              float volume, double trimEndSeconds);
+                              float volume, double trimEndSeconds, double now);
     /// Starts a new chain from the place at which the sources were paused.
     static void ResumeChain(AudioSource& primary, AudioSource& secondary, MusicChain& chain, double trimEndSeconds);
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Globals.h"
-#include "Engine/Core/ShortText.h"
 #include "Engine/Services/Preferences.h"
 #include "Runtime/Analytics/ZarnGameAnalytics.h"
 #include "Runtime/Generation/OrderGenerator.h"
@@ -18,22 +20,41 @@ constexpr std::array TaughtSteps{TutorialStep::FirstOrder, TutorialStep::Candy, 
                                  TutorialStep::Wrapper,    TutorialStep::Topping};
 
 constexpr std::string_view KeyPrefix = "zarn_tutorial_";
-/// In the order of L1Substep.
-constexpr std::array<std::string_view, 5> SubstepIds{"l1_two_sides", "l1_noodle", "l1_season", "l1_serve", "l1_flex"};
-constexpr std::string_view SkippedId = "l1_skipped";
+/// The first level's, in the order of L1Substep. What follows the prefix is the substep's id.
+constexpr std::array<std::string_view, 5> SubstepKeys{"zarn_tutorial_l1_two_sides", "zarn_tutorial_l1_noodle",
+                                                      "zarn_tutorial_l1_season", "zarn_tutorial_l1_serve",
+                                                      "zarn_tutorial_l1_flex"};
+constexpr std::string_view SkippedKey = "zarn_tutorial_l1_skipped";
+
+bool IsStep(int step) {
+    return step >= 1 && step <= LastStep;
+}
+
+/// Spelt once, for the controller asks after a step in every frame.
+std::string_view StepKey(int step) {
+    static const std::array<std::string, LastStep + 1> keys = [] {
+        std::array<std::string, LastStep + 1> spelt;
+        for (int each = 1; each <= LastStep; ++each) {
+            spelt[static_cast<std::size_t>(each)] = fmt::format("{}step_{}", KeyPrefix, each);
+        }
+        return spelt;
+    }();
+    return keys.at(static_cast<std::size_t>(step));
+}
 
 /// One stored mark.
 class Mark {
 public:
-    explicit Mark(std::string_view id) : _key("{}{}", KeyPrefix, id) {}
-    explicit Mark(int step) : _key("{}step_{}", KeyPrefix, step) {}
+    explicit Mark(std::string_view key) : _key(key) {}
+    /// Of a step from 1 to the last.
+    explicit Mark(int step) : _key(StepKey(step)) {}
 
     bool IsSet() const { return Preferences::GetInt(_key) == 1; }
     void Set() const { Preferences::SetInt(_key, 1); }
     void Delete() const { Preferences::DeleteKey(_key); }
 
 private:
-    ShortText _key;
+    std::string_view _key;
 };
 
 struct Unstored {
@@ -41,12 +62,12 @@ struct Unstored {
     bool resetOnNextLoad = false;
 };
 
-bool IsStep(int step) {
-    return step >= 1 && step <= LastStep;
+std::string_view KeyOf(L1Substep substep) {
+    return SubstepKeys[static_cast<std::size_t>(substep)];
 }
 
 std::string_view IdOf(L1Substep substep) {
-    return SubstepIds[static_cast<std::size_t>(substep)];
+    return KeyOf(substep).substr(KeyPrefix.size());
 }
 
 }  // namespace
@@ -63,7 +84,7 @@ void TutorialStepStore::SetStepSeen(int step) {
 }
 
 bool TutorialStepStore::HasSeenL1(L1Substep substep) {
-    return Mark(IdOf(substep)).IsSet();
+    return Mark(KeyOf(substep)).IsSet();
 }
 
 void TutorialStepStore::MarkL1Seen(L1Substep substep) {
@@ -72,33 +93,33 @@ void TutorialStepStore::MarkL1Seen(L1Substep substep) {
 }
 
 void TutorialStepStore::StoreL1Seen(L1Substep substep) {
-    Mark(IdOf(substep)).Set();
+    Mark(KeyOf(substep)).Set();
     Preferences::Save();
 }
 
 void TutorialStepStore::ResetL1Progress() {
     Mark(TutorialStep::FirstOrder).Delete();
-    for (const std::string_view id : SubstepIds) Mark(id).Delete();
+    for (const std::string_view key : SubstepKeys) Mark(key).Delete();
     Preferences::Save();
 }
 
 bool TutorialStepStore::HasL1Complete() {
     return HasSeenStep(TutorialStep::FirstOrder) &&
-           std::all_of(SubstepIds.begin(), SubstepIds.end(), [](auto id) { return Mark(id).IsSet(); });
+           std::all_of(SubstepKeys.begin(), SubstepKeys.end(), [](auto key) { return Mark(key).IsSet(); });
 }
 
 bool TutorialStepStore::HasL1Skipped() {
-    return Mark(SkippedId).IsSet();
+    return Mark(SkippedKey).IsSet();
 }
 
 void TutorialStepStore::SetL1Skipped() {
-    Mark(SkippedId).Set();
+    Mark(SkippedKey).Set();
     Preferences::Save();
 }
 
 void TutorialStepStore::MarkTutorialCompletedForLevelsBelow(int level) {
     if (level <= 1) return;
-    for (const std::string_view id : SubstepIds) Mark(id).Set();
+    for (const std::string_view key : SubstepKeys) Mark(key).Set();
     for (const int step : TaughtSteps) {
         if (step < level) Mark(step).Set();
     }
@@ -107,8 +128,8 @@ void TutorialStepStore::MarkTutorialCompletedForLevelsBelow(int level) {
 
 void TutorialStepStore::DebugResetAllTutorialSteps() {
     for (int step = 1; step <= LastStep; ++step) Mark(step).Delete();
-    for (const std::string_view id : SubstepIds) Mark(id).Delete();
-    Mark(SkippedId).Delete();
+    for (const std::string_view key : SubstepKeys) Mark(key).Delete();
+    Mark(SkippedKey).Delete();
     Preferences::Save();
     OrderGenerator::DebugResetTutorialFirstOrderGuarantees();
 }

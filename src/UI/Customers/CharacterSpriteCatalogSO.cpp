@@ -87,23 +87,21 @@ std::vector<std::string_view> CharacterSpriteCatalogSO::CollectUniqueCharacterId
 
 Vec2 CharacterSpriteCatalogSO::GetTintSpritePosition(std::string_view characterId, bool standing) const {
     const CharacterSpriteSet* set = TryGet(characterId);
-    if (!set) return Vec2{0};
-    return standing ? set->tintSpritePositionStanding : set->tintSpritePositionSitting;
+    return set ? set->TintSpritePosition(standing) : Vec2{0};
 }
 
 const Sprite* CharacterSpriteCatalogSO::GetBlinkSprite(std::string_view characterId, CharacterVariant variant,
                                                        CharacterEmotion emotion) const {
     const CharacterSpriteSet* set = TryGet(characterId);
-    return set && !set->skipBlink ? set->GetBlink(variant, emotion) : nullptr;
+    return set ? set->BlinkUnlessSkipped(variant, emotion) : nullptr;
 }
 
 CharacterLook CharacterLook::Of(const CharacterSpriteCatalogSO* catalog, std::string_view characterId,
                                 CharacterVariant variant, CharacterEmotion emotion) {
     const CharacterSpriteSet* set = catalog ? catalog->TryGet(characterId) : nullptr;
     if (!set) return {};
-    return {set->Get(variant, emotion), set->GetHighlight(variant),
-            catalog->GetBlinkSprite(characterId, variant, emotion),
-            catalog->GetTintSpritePosition(characterId, variant != CharacterVariant::Sitting)};
+    return {set->Get(variant, emotion), set->GetHighlight(variant), set->BlinkUnlessSkipped(variant, emotion),
+            set->TintSpritePosition(variant != CharacterVariant::Sitting)};
 }
 
 }  // namespace Zarnel2::UI

@@ -29,6 +29,13 @@ struct CharacterSpriteSet {
     const Sprite* Get(Domain::CharacterVariant variant, Domain::CharacterEmotion emotion) const;
     const Sprite* GetHighlight(Domain::CharacterVariant variant) const;
     const Sprite* GetBlink(Domain::CharacterVariant variant, Domain::CharacterEmotion emotion) const;
+    /// None for a character that never blinks.
+    const Sprite* BlinkUnlessSkipped(Domain::CharacterVariant variant, Domain::CharacterEmotion emotion) const {
+        return skipBlink ? nullptr : GetBlink(variant, emotion);
+    }
+    Vec2 TintSpritePosition(bool standing) const {
+        return standing ? tintSpritePositionStanding : tintSpritePositionSitting;
+    }
 
     void Describe(ConfigFields& field);
 };

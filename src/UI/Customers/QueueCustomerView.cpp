@@ -21,7 +21,7 @@ void QueueCustomerView::UpdatePatience(int pp, int max) {
         if (!orderBubbleView) patienceFill->color = {1 - ratio, ratio, 0, 1};
         if (patienceFill->fillAmount) patienceFill->fillAmount = ratio;
     }
-    if (patienceText) patienceText->SetText(ShortText("{}/{}", pp, max));
+    if (patienceText) patienceText->SetText(FractionText(pp, max));
 }
 
 void QueueCustomerView::SetPatienceVisible(bool visible) {

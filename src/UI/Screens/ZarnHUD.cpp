@@ -19,7 +19,7 @@ std::size_t TierOf(int combo) {
 }
 
 void ShowFraction(const Ref<Label>& label, int count, int total) {
-    if (label) label->SetText(ShortText("{}/{}", count, total));
+    if (label) label->SetText(FractionText(count, total));
 }
 
 }  // namespace
