@@ -1,5 +1,7 @@
 #include "Engine/Render/PictureCache.h"
 
+#include <utility>
+
 namespace Zarnel2::inline Engine {
 namespace {
 
@@ -25,9 +27,18 @@ const Picture* PictureCache::Nearest(const Subject& subject, Vec2 extent) const 
 }
 
 bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
-    extent = _awaitedExtents.try_emplace(subject.Id(), extent).first->second;
-    if (!subject.Paint(_rasteriser, extent, _scratch)) return false;
-    _awaitedExtents.erase(subject.Id());
+    const auto awaited = _awaited.find(subject.Id());
+    const bool isAwaited = awaited != _awaited.end();
+    if (isAwaited) extent = awaited->second.extent;
+    Bitmap& bitmap = isAwaited ? awaited->second.bitmap : _scratch;
+    if (!subject.Paint(_rasteriser, extent, bitmap)) {
+        if (!isAwaited) _awaited.emplace(subject.Id(), Request{extent, std::exchange(_scratch, {})});
+        return false;
+    }
+    if (isAwaited) {
+        _scratch = std::move(bitmap);
+        _awaited.erase(awaited);
+    }
 
     const Atlas::Place place = PlaceFor(subject, extent);
     _gpu.Upload(place.corner, _scratch);

@@ -39,7 +39,12 @@ private:
     Gpu& _gpu;
     Atlas _atlas;
     std::unordered_map<std::uint64_t, std::vector<Picture>> _pictures;
-    std::unordered_map<std::uint64_t, Vec2> _awaitedExtents;
+    /// What the rasteriser has yet to paint. Each has a bitmap of its own, so that asking again clears nothing.
+    struct Request {
+        Vec2 extent;
+        Bitmap bitmap;
+    };
+    std::unordered_map<std::uint64_t, Request> _awaited;
     Bitmap _scratch;
 };
 
