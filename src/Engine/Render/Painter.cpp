@@ -51,6 +51,7 @@ Painter::Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now)
 PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUnit) {
     const bool cutGoesOn = _figures.isCut && _figures.missing > 0;
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
+    _cache.BeginFrame();
     const float sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
     if (std::exchange(_sharpness, sharpness) != sharpness) _looks.clear();
     LookAt(shapes);

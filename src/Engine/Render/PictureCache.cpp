@@ -1,5 +1,6 @@
 #include "Engine/Render/PictureCache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Zarnel2::inline Engine {
@@ -27,17 +28,22 @@ const Picture* PictureCache::Nearest(const Subject& subject, Vec2 extent) const 
 }
 
 bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
-    const auto awaited = _awaited.find(subject.Id());
-    const bool isAwaited = awaited != _awaited.end();
-    if (isAwaited) extent = awaited->second.extent;
-    Bitmap& bitmap = isAwaited ? awaited->second.bitmap : _scratch;
+    extent = _awaitedExtents.try_emplace(subject.Id(), extent).first->second;
+    const auto refused =
+        std::find_if(_refused.begin(), _refused.end(), [&](const Refused& it) { return it.subjectId == subject.Id(); });
+    Bitmap& bitmap = refused != _refused.end() ? refused->bitmap : _scratch;
     if (!subject.Paint(_rasteriser, extent, bitmap)) {
-        if (!isAwaited) _awaited.emplace(subject.Id(), Request{extent, std::exchange(_scratch, {})});
+        if (refused != _refused.end()) {
+            refused->isAsked = true;
+        } else {
+            _refused.push_back({subject.Id(), std::exchange(_scratch, {}), true});
+        }
         return false;
     }
-    if (isAwaited) {
-        _scratch = std::move(bitmap);
-        _awaited.erase(awaited);
+    _awaitedExtents.erase(subject.Id());
+    if (refused != _refused.end()) {
+        _scratch = std::move(refused->bitmap);
+        _refused.erase(refused);
     }
 
     const Atlas::Place place = PlaceFor(subject, extent);
@@ -47,6 +53,11 @@ bool PictureCache::Paint(const Subject& subject, Vec2 extent) {
     std::erase_if(pictures, [&](const Picture& old) { return old.extent == extent; });
     pictures.push_back({place, extent, subject.Revision()});
     return true;
+}
+
+void PictureCache::BeginFrame() {
+    std::erase_if(_refused, [](const Refused& it) { return !it.isAsked; });
+    for (Refused& refused : _refused) refused.isAsked = false;
 }
 
 // A texture that is painted anew in every frame keeps its place, or it would soon push everything else out.

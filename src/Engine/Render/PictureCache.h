@@ -30,21 +30,26 @@ public:
     /// False when the rasteriser cannot do it yet. Until it can, it is asked for the same extent whatever is given
     /// here, or something that keeps growing would never get a picture.
     bool Paint(const Subject& subject, Vec2 extent);
+    /// Call it as each frame's painting begins. What was not asked for again in the last frame lets its bitmap go.
+    void BeginFrame();
 
 private:
     Atlas::Place PlaceFor(const Subject& subject, Vec2 extent);
     void ForgetLost();
 
+    /// A bitmap that the rasteriser turned down, kept as it is for asking again, which would otherwise clear it.
+    struct Refused {
+        std::uint64_t subjectId = 0;
+        Bitmap bitmap;
+        bool isAsked = false;  // in this frame
+    };
+
     Rasteriser& _rasteriser;
     Gpu& _gpu;
     Atlas _atlas;
     std::unordered_map<std::uint64_t, std::vector<Picture>> _pictures;
-    /// What the rasteriser has yet to paint. Each has a bitmap of its own, so that asking again clears nothing.
-    struct Request {
-        Vec2 extent;
-        Bitmap bitmap;
-    };
-    std::unordered_map<std::uint64_t, Request> _awaited;
+    std::unordered_map<std::uint64_t, Vec2> _awaitedExtents;
+    std::vector<Refused> _refused;  // in the last frame or in this one
     Bitmap _scratch;
 };
 
