@@ -126,6 +126,9 @@ void Batcher::Add(const Shape& shape, const Picture& picture) {
         Cut(shape, picture);
     }
     batched.end = _triangles.size();
+    // Now, so that the next frame has no need to.
+    _lastTriangles.reserve(_triangles.capacity());
+    _lastBatched.reserve(_batched.capacity());
 }
 
 void Batcher::Cut(const Shape& shape, const Picture& picture) {

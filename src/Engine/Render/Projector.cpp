@@ -61,7 +61,6 @@ void Snap(Shape& shape) {
 }  // namespace
 
 std::span<const Shape> Projector::Project(const DrawList& list) {
-    _lastKeys.Assign(_keys);
     _keys.clear();
     _shapes.clear();
 
@@ -71,6 +70,7 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
         const std::optional<Shape> shape = ShapeOf(item, worldToScreen);
         if (shape && IsOnScreen(*shape, list.viewport.pixels)) Compare(_shapes.emplace_back(*shape));
     }
+    _lastKeys.Assign(_keys);  // now, so that the table grows in the frame that has more keys, if any
     return _shapes;
 }
 
