@@ -148,6 +148,36 @@ TEST_F(Rendering, TilesStartFromTheTopCentreAndLeaveNoGapAtAnyScale) {
     }
 }
 
+// Each change goes on for two frames, since a shape that moves is not snapped, and the second is then like the first.
+TEST_F(Rendering, AShapeGetsTheTrianglesOfTheLastFrameOnlyWhileItIsAsItWas) {
+    ShowBackdrop();
+    DrawItem& item = Show(SpriteDraw{&a}, {100, 100}, {40, 20});
+    Draw(2);
+    const DrawItem still = item;
+    const std::vector<Vertex> stillTriangles = gpu.triangles;
+    const std::pair<const char*, void (*)(DrawItem&)> changes[] = {
+        {"fading", [](DrawItem& it) { it.color.a -= 0.25f; }},
+        {"filling", [](DrawItem& it) { std::get<SpriteDraw>(it.content).fill -= 0.25f; }},
+        {"drifting", [](DrawItem& it) { it.transform.origin.x += 0.25f; }},
+        {"turning about its corner",
+         [](DrawItem& it) {
+             it.rect = {{0, -it.rect.Size().y}, {it.rect.Size().x, 0}};
+             it.transform = it.transform * Transform::From(Vec2{0}, 1, 10);
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        for (int frame = 0; frame < 2; ++frame) {
+            const std::vector<Vertex> before = gpu.triangles;
+            apply(item);
+            Draw();
+            EXPECT_NE(gpu.triangles, before) << change << " in frame " << frame;
+        }
+        item = still;
+        Draw(3);
+        EXPECT_EQ(gpu.triangles, stillTriangles) << change;
+    }
+}
+
 TEST_F(Rendering, APaintedTextureIsUprightPremultipliedAndFollowsItsUploads) {
     Texture texture(1, 2);
     texture.At(0, 0) = {255, 0, 0, 128};

@@ -93,7 +93,45 @@ private:
 
 }  // namespace
 
+// What the cutter reads of a shape and of its picture, field by field.
+bool Batcher::Batched::IsMadeLike(const Batched& other) const {
+    const Shape& a = shape;
+    const Shape& b = other.shape;
+    const auto isSameSubject = [&] {
+        const auto *first = a.subject.As<SpriteDraw>(), *second = b.subject.As<SpriteDraw>();
+        if (!first || !second) return a.subject.Id() == b.subject.Id();
+        return first->sprite == second->sprite && first->fit == second->fit && first->fill == second->fill;
+    };
+    return texelOrigin == other.texelOrigin && texels == other.texels && a.size == b.size &&
+           a.subjectSize == b.subjectSize && a.isSnapped == b.isSnapped && a.toScreen.x == b.toScreen.x &&
+           a.toScreen.y == b.toScreen.y && a.toScreen.origin == b.toScreen.origin && a.color == b.color &&
+           isSameSubject();
+}
+
+void Batcher::Clear() {
+    std::swap(_triangles, _lastTriangles);
+    std::swap(_batched, _lastBatched);
+    _triangles.clear();
+    _batched.clear();
+}
+
 void Batcher::Add(const Shape& shape, const Picture& picture) {
+    Batched& batched = _batched.emplace_back(Batched{shape, picture.Origin(), picture.extent, _triangles.size()});
+    const std::size_t turn = _batched.size() - 1;
+    if (turn < _lastBatched.size() && batched.IsMadeLike(_lastBatched[turn])) {
+        const Batched& last = _lastBatched[turn];
+        const std::span<const Vertex> made = std::span(_lastTriangles).subspan(last.begin, last.end - last.begin);
+        _triangles.insert(_triangles.end(), made.begin(), made.end());
+    } else {
+        Cut(shape, picture);
+    }
+    batched.end = _triangles.size();
+    // Now, so that the next frame has no need to.
+    _lastTriangles.reserve(_triangles.capacity());
+    _lastBatched.reserve(_batched.capacity());
+}
+
+void Batcher::Cut(const Shape& shape, const Picture& picture) {
     Cutter(shape, picture, Across, _columns).Cut();
     Cutter(shape, picture, Down, _rows).Cut();
     for (const Strip& row : _rows) {

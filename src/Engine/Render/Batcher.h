@@ -14,17 +14,31 @@ struct Strip {
     float TexelAt(float position) const { return Lerp(texelFrom, texelTo, (position - from) / (to - from)); }
 };
 
+/// Most shapes are as they were in the last frame, so a shape that comes in the same turn as one of those, and is as
+/// it was, takes a copy of its triangles.
 class Batcher {
 public:
-    void Clear() { _triangles.clear(); }
+    /// Begins a frame. The triangles of the last one hold until the next.
+    void Clear();
     void Add(const Shape& shape, const Picture& picture);
     std::span<const Vertex> Triangles() const { return _triangles; }
 
 private:
+    /// All that a shape's triangles are made from, and where they went.
+    struct Batched {
+        Shape shape;
+        Vec2 texelOrigin{0}, texels{0};
+        std::size_t begin = 0, end = 0;
+
+        bool IsMadeLike(const Batched& other) const;
+    };
+
+    void Cut(const Shape& shape, const Picture& picture);
     void AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row);
 
     std::vector<Strip> _columns, _rows;
-    std::vector<Vertex> _triangles;
+    std::vector<Vertex> _triangles, _lastTriangles;
+    std::vector<Batched> _batched, _lastBatched;
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -11,6 +11,8 @@ struct Vertex {
     Vec2 position;  // in pixels, from the screen's top left
     Vec2 texel;     // likewise in the texture
     Pixel color;    // premultiplied
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 class Gpu {

@@ -53,10 +53,9 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
     _figures = {.isCut = cutGoesOn || IsCut(shapes)};
     _budget = budget;
     _begunInFrame = 0;
-    _sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
-    _shapes = shapes;
-    _looks.clear();
-    for (const Shape& shape : shapes) _looks.push_back({.exactExtent = Fitted(shape.subject, shape.subjectSize)});
+    const float sharpness = std::min(1.0f, MostTexelsPerUnitOfPage * _cache.LargestExtent() / pixelsPerUnit);
+    if (std::exchange(_sharpness, sharpness) != sharpness) _looks.clear();
+    LookAt(shapes);
 
     MeetAll(shapes);
     // A sprite that is wanted at several sizes gets them one after another.
@@ -70,6 +69,19 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
     }
     Warm(pixelsPerUnit);
     return _figures;
+}
+
+void Painter::LookAt(std::span<const Shape> shapes) {
+    _shapes = shapes;
+    _looks.resize(shapes.size());
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Shape& shape = shapes[index];
+        Look& look = _looks[index];
+        if (look.IsFor(shape)) continue;
+        look = {.subjectId = shape.subject.Id(),
+                .subjectSize = shape.subjectSize,
+                .exactExtent = Fitted(shape.subject, shape.subjectSize)};
+    }
 }
 
 Vec2 Painter::Fitted(const Subject& subject, Vec2 size) const {

@@ -45,11 +45,19 @@ private:
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
     Vec2 OnLadder(Vec2 extent, Vec2 nativeSize) const;
-    /// What is worked out for a shape once a frame, and its picture again once another has been painted.
+    /// What is worked out for a shape, and its picture again once another has been painted. It is kept from frame to
+    /// frame for as long as the shape in its place shows the same art or text at the same size.
     struct Look {
+        std::uint64_t subjectId = 0;
+        Vec2 subjectSize{0};
         Vec2 exactExtent{0};
         const Picture* picture = nullptr;
         int paintings = -1;  // the count of pictures painted when it was looked up
+
+        /// A texture may be followed by another of another size at the same address, so it is fitted every frame.
+        bool IsFor(const Shape& shape) const {
+            return shape.subject.IsVector() && subjectId == shape.subject.Id() && subjectSize == shape.subjectSize;
+        }
     };
 
     Look& LookOf(const Shape& shape) { return _looks[static_cast<std::size_t>(&shape - _shapes.data())]; }
@@ -64,6 +72,7 @@ private:
     void Await(Milliseconds limit);
     void Warm(float pixelsPerUnit);
     bool Paint(const Subject& subject, Vec2 extent);
+    void LookAt(std::span<const Shape> shapes);
 
     Rasteriser& _rasteriser;
     PictureCache _cache;
@@ -74,7 +83,7 @@ private:
     float _sharpness = 1;   // texels to a pixel
     float _sizeStep;
     std::span<const Shape> _shapes;
-    std::vector<Look> _looks;  // of each of the shapes
+    std::vector<Look> _looks;  // of each of the shapes, by its place in the frame
     int _paintings = 0;
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;

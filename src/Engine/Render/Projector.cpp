@@ -61,8 +61,6 @@ void Snap(Shape& shape) {
 }  // namespace
 
 std::span<const Shape> Projector::Project(const DrawList& list) {
-    std::swap(_keys, _lastKeys);
-    std::sort(_lastKeys.begin(), _lastKeys.end());
     _keys.clear();
     _shapes.clear();
 
@@ -72,13 +70,13 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
         const std::optional<Shape> shape = ShapeOf(item, worldToScreen);
         if (shape && IsOnScreen(*shape, list.viewport.pixels)) Compare(_shapes.emplace_back(*shape));
     }
-    _lastKeys.reserve(_keys.capacity());  // now, so that the next frame has no need to
+    _lastKeys.Assign(_keys);  // now, so that the table grows in the frame that has more keys, if any
     return _shapes;
 }
 
 bool Projector::Recurs(std::uint64_t key) {
     _keys.push_back(key);
-    return std::binary_search(_lastKeys.begin(), _lastKeys.end(), key);
+    return _lastKeys.Contains(key);
 }
 
 // Size and place are compared whatever the subject, so a face that blinks does not count as having moved.

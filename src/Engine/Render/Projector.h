@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "Engine/Render/KeySet.h"
 #include "Engine/Render/Shape.h"
 
 namespace Zarnel2::inline Engine {
@@ -20,7 +21,8 @@ private:
     void Compare(Shape& shape);
 
     std::vector<Shape> _shapes;
-    std::vector<std::uint64_t> _keys, _lastKeys;
+    std::vector<std::uint64_t> _keys;
+    KeySet _lastKeys;
 };
 
 }  // namespace Zarnel2::inline Engine

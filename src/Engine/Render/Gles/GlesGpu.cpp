@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -110,9 +111,12 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
+// The viewport and the uniform are kept by the context, so they are set again only when the screen changes size.
 void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
-    glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
-    glUniform2f(_screenSizeUniform, screenSize.x, screenSize.y);
+    if (std::exchange(_screenSize, screenSize) != screenSize) {
+        glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+        glUniform2f(_screenSizeUniform, screenSize.x, screenSize.y);
+    }
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));

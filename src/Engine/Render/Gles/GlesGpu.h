@@ -25,6 +25,7 @@ private:
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
     int _largestTextureSide = 0;
+    Vec2 _screenSize{-1};  // none yet
 };
 
 }  // namespace Zarnel2::inline Engine
