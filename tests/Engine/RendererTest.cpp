@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Render/Renderer.h"
@@ -176,6 +178,20 @@ TEST_F(Rendering, AShapeGetsTheTrianglesOfTheLastFrameOnlyWhileItIsAsItWas) {
         Draw(3);
         EXPECT_EQ(gpu.triangles, stillTriangles) << change;
     }
+}
+
+// A label that is built again shows the same text from a new place, and the old one is gone by the next frame.
+TEST_F(Rendering, AShapeIsNotComparedWithATextThatHasGone) {
+    ShowBackdrop();
+    auto text = std::make_unique<MeasuredText>(MeasuredText{.size = {80, 20}, .hash = 7});
+    DrawItem& item = Show(text.get(), {100, 100}, {40, 10});
+    Draw(2);
+    const std::vector<Vertex> before = gpu.triangles;
+    const auto again = std::make_unique<MeasuredText>(*text);
+    text.reset();
+    item.content = again.get();
+    Draw();
+    EXPECT_EQ(gpu.triangles, before);
 }
 
 TEST_F(Rendering, APaintedTextureIsUprightPremultipliedAndFollowsItsUploads) {

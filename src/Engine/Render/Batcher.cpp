@@ -99,7 +99,7 @@ bool Batcher::Batched::IsMadeLike(const Batched& other) const {
     const Shape& b = other.shape;
     const auto isSameSubject = [&] {
         const auto *first = a.subject.As<SpriteDraw>(), *second = b.subject.As<SpriteDraw>();
-        if (!first || !second) return a.subject.Id() == b.subject.Id();
+        if (!first || !second) return subjectId == other.subjectId;
         return first->sprite == second->sprite && first->fit == second->fit && first->fill == second->fill;
     };
     return texelOrigin == other.texelOrigin && texels == other.texels && a.size == b.size &&
@@ -116,7 +116,8 @@ void Batcher::Clear() {
 }
 
 void Batcher::Add(const Shape& shape, const Picture& picture) {
-    Batched& batched = _batched.emplace_back(Batched{shape, picture.Origin(), picture.extent, _triangles.size()});
+    Batched& batched =
+        _batched.emplace_back(Batched{shape, shape.subject.Id(), picture.Origin(), picture.extent, _triangles.size()});
     const std::size_t turn = _batched.size() - 1;
     if (turn < _lastBatched.size() && batched.IsMadeLike(_lastBatched[turn])) {
         const Batched& last = _lastBatched[turn];

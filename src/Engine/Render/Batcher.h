@@ -24,9 +24,11 @@ public:
     std::span<const Vertex> Triangles() const { return _triangles; }
 
 private:
-    /// All that a shape's triangles are made from, and where they went.
+    /// All that a shape's triangles are made from, and where they went. Its subject's id is taken as it is added: by
+    /// the next frame, a text that the shape points to may be gone.
     struct Batched {
         Shape shape;
+        std::uint64_t subjectId = 0;
         Vec2 texelOrigin{0}, texels{0};
         std::size_t begin = 0, end = 0;
 
