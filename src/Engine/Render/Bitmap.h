@@ -29,7 +29,9 @@ struct Bitmap {
         isKept = false;
     }
     /// Gives it all its pixels, transparent.
-    void Clear() { pixels.assign(static_cast<std::size_t>(size.x * size.y), Pixel{}); }
+    void Clear() { Fill(Pixel{}); }
+    /// Gives it all its pixels, of one colour.
+    void Fill(Pixel pixel) { pixels.assign(static_cast<std::size_t>(size.x * size.y), pixel); }
     void Keep() {
         pixels.clear();
         isKept = true;

@@ -28,7 +28,7 @@ class Painter {
 public:
     using Timer = Milliseconds (*)();
 
-    /// No picture is begun after this much of a frame, unless the host gives less.
+    /// No picture is begun after this much of a frame, unless the host gives a budget of its own.
     static constexpr Milliseconds Budget{3};
 
     Painter(Rasteriser& rasteriser, Gpu& gpu, int textureSide, Timer now);

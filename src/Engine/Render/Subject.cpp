@@ -70,7 +70,7 @@ bool Subject::Paint(Rasteriser& rasteriser, Vec2 extent, Bitmap& into) const {
         into.Clear();
         CopyTexture(**texture, into);
     }
-    if (As<SolidDraw>()) into.pixels.assign(static_cast<std::size_t>(into.size.x * into.size.y), White);
+    if (As<SolidDraw>()) into.Fill(White);
     if (!painted) return false;
     if (!into.isKept && into.pixels.empty()) into.Clear();  // a host that had nothing to paint
     if (!into.isKept) FillGutter(into, FadesAtEdges());
