@@ -13,7 +13,7 @@ namespace Zarnel2::Web {
 class Display {
 public:
     explicit Display(PageRasteriser& rasteriser)
-        : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu) {}
+        : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu, &PageRasteriser::Now) {}
 
     /// False when the frame was held back.
     bool Show(const DrawList& list) {

@@ -91,7 +91,7 @@ void PageRasteriser::Await(Milliseconds limit) {
 }
 
 Milliseconds PageRasteriser::PaintingBudget() const {
-    return GameShareOfFrame - AfterPainting - (std::chrono::steady_clock::now() - _frameBegan);
+    return GameShareOfFrame - AfterPainting - (Now() - _frameBegan);
 }
 
 bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <unordered_set>
 
+#include <emscripten.h>
+
 #include "Engine/Render/Rasteriser.h"
 #include "Engine/Render/TextMetrics.h"
 #include "Host/Web/Js.h"
@@ -26,8 +28,10 @@ public:
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
+    /// The page's own clock, which costs less to read than the standard library's, which goes through it.
+    static Milliseconds Now() { return Milliseconds(emscripten_get_now()); }
     /// Call it as each frame begins.
-    void BeginFrame() { _frameBegan = std::chrono::steady_clock::now(); }
+    void BeginFrame() { _frameBegan = Now(); }
     /// What painting may take of this frame: what is left of the game's share of it once the rest is done. Asking,
     /// handing over and uploading cost as much as painting does, and the rest comes between frames.
     Milliseconds PaintingBudget() const;
@@ -49,7 +53,7 @@ private:
     Js _illustrator;
     Js _typesetter;
     int _pageChanges = 0;
-    std::chrono::steady_clock::time_point _frameBegan;
+    Milliseconds _frameBegan{0};
     std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
 };
 
