@@ -26,7 +26,7 @@ void MusicTrack::Start(const Setup& setup) {
 }
 
 bool MusicTrack::IsPlaying(const Setup& setup) const {
-    return setup.source->clip == setup.clip && (setup.source->IsPlaying() || (_second && _second->IsPlaying()));
+    return IsPlayingAt(setup, Audio::Now());
 }
 
 bool MusicTrack::IsPlayingAt(const Setup& setup, double now) const {
