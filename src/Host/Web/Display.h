@@ -6,6 +6,7 @@
 
 #include "Engine/Render/Gles/GlesGpu.h"
 #include "Engine/Render/Renderer.h"
+#include "Host/Web/FrameShare.h"
 #include "Host/Web/PageRasteriser.h"
 
 namespace Zarnel2::Web {
@@ -13,12 +14,12 @@ namespace Zarnel2::Web {
 class Display {
 public:
     explicit Display(PageRasteriser& rasteriser)
-        : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu, &PageRasteriser::Now) {}
+        : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu, &FrameShare::Now) {}
 
     /// False when the frame was held back.
-    bool Show(const DrawList& list) {
+    bool Show(const DrawList& list, const FrameShare& frame) {
         _rasteriser.LookAtPage();
-        const PaintFigures painting = _renderer.Draw(list, _rasteriser.PaintingBudget());
+        const PaintFigures painting = _renderer.Draw(list, frame.LeftForPainting());
         const bool isWhole = !painting.isCut || painting.missing == 0;
         _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;
         if (!isWhole && _framesUnfinished <= MostFramesHeldBack) return false;

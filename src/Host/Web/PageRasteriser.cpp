@@ -1,6 +1,5 @@
 #include "Host/Web/PageRasteriser.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -88,10 +87,6 @@ bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bit
 
 void PageRasteriser::Await(Milliseconds limit) {
     Follow(_easel.call<int>("paintWaiting", limit.count()));
-}
-
-Milliseconds PageRasteriser::PaintingBudget() const {
-    return GameShareOfFrame - AfterPainting - (Now() - _frameBegan);
 }
 
 bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {

@@ -4,8 +4,6 @@
 #include <functional>
 #include <unordered_set>
 
-#include <emscripten.h>
-
 #include "Engine/Render/Rasteriser.h"
 #include "Engine/Render/TextMetrics.h"
 #include "Host/Web/Js.h"
@@ -28,22 +26,10 @@ public:
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
-    /// The page's own clock, which costs less to read than the standard library's, which goes through it.
-    static Milliseconds Now() { return Milliseconds(emscripten_get_now()); }
-    /// Call it as each frame begins.
-    void BeginFrame() { _frameBegan = Now(); }
-    /// What painting may take of this frame: what is left of the game's share of it once the rest is done. Asking,
-    /// handing over and uploading cost as much as painting does, and the rest comes between frames.
-    Milliseconds PaintingBudget() const;
     /// Call it before each frame's painting.
     void LookAtPage() { Follow(_easel["changes"].as<int>()); }
 
 private:
-    /// What the game may take of a frame on a slow phone, painting included, to leave the rest to the browser.
-    static constexpr Milliseconds GameShareOfFrame{4};
-    /// What a frame still has to do once its pictures are painted.
-    static constexpr Milliseconds AfterPainting{1};
-
     /// Asking the page for a picture costs a slow phone a good part of a millisecond, so one that it is painting is
     /// asked for again only once something there has changed.
     bool Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask);
@@ -53,7 +39,6 @@ private:
     Js _illustrator;
     Js _typesetter;
     int _pageChanges = 0;
-    Milliseconds _frameBegan{0};
     std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
 };
 

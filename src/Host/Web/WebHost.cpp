@@ -40,7 +40,7 @@ WebHost::WebHost(const Js& page, Scene::Builder scene)
 
 bool WebHost::Draw() {
     if (!_display) _display.emplace(_rasteriser);
-    return _drawList && _display->Show(*_drawList);
+    return _drawList && _display->Show(*_drawList, _frame);
 }
 
 Viewport ToViewport(const Js& viewport) {

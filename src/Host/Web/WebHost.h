@@ -18,7 +18,7 @@ public:
     App& GetApp() { return _app; }
 
     void Step(float realSeconds) {
-        _rasteriser.BeginFrame();
+        _frame.Begin();
         _drawList = &_app.Frame(realSeconds);
     }
     /// Draws the last step. False when the screen is not ready to show it yet.
@@ -34,6 +34,7 @@ private:
     PageRasteriser _rasteriser;
     PageKeyboard _keyboard;
     App _app;
+    FrameShare _frame;
     std::optional<Display> _display;
     const DrawList* _drawList = nullptr;
 };
