@@ -26,19 +26,21 @@ function printSizes() {
 }
 
 /**
- * The game's frames are promise reactions, which have all run by the time that the next callback begins. Only the game
- * may ask for frames this way: the phone's own waits use `nextFrame`.
+ * A frame of the game's runs from the animation frame's callback to the moment that the game asks for the next one,
+ * that request included: what lies between is all promise reactions of the game's own loop.
  */
 function timeFrames() {
     const request = requestAnimationFrame;
+    let start = null;
     window.frameTimes = [];
     window.requestAnimationFrame = (callback) => {
-        let start;
-        request((time) => {
+        const id = request((time) => {
             start = performance.now();
             callback(time);
         });
-        request(() => frameTimes.push(performance.now() - start));
+        if (start !== null) frameTimes.push(performance.now() - start);
+        start = null;
+        return id;
     };
 }
 
