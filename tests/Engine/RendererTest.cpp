@@ -1,4 +1,6 @@
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,8 @@ namespace {
 
 Milliseconds now{0};
 
-/// Draws upright quads as a graphics card would, but with the nearest texel.
+/// Draws upright quads as a graphics card would, but with the nearest texel. Like a graphics card it keeps the last
+/// frame's triangles, and takes only those that it is told have changed.
 class SoftwareGpu : public Gpu {
 public:
     int LargestTextureSide() const override { return 2048; }
@@ -21,7 +24,15 @@ public:
             std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x, &_texture.At(corner.x, corner.y + y));
         }
     }
-    void Draw(Vec2, std::span<const Vertex> drawn) override { triangles.assign(drawn.begin(), drawn.end()); }
+    void NoteChanged(VertexRange changed) override { _changed = _changed ? _changed->With(changed) : changed; }
+    void Draw(Vec2, std::span<const Vertex> drawn) override {
+        const VertexRange taken = std::exchange(_changed, std::nullopt).value_or(VertexRange{0, drawn.size()});
+        triangles.resize(drawn.size());
+        for (std::size_t index = taken.from; index < std::min(taken.to, drawn.size()); ++index) {
+            triangles[index] = drawn[index];
+        }
+        EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), triangles.begin())) << "a change that was not noted";
+    }
 
     /// What the front-most quad puts on a pixel of the screen.
     Pixel At(int x, int y) {
@@ -39,6 +50,7 @@ public:
 
 private:
     Bitmap _texture;
+    std::optional<VertexRange> _changed;
 };
 
 /// Paints each texel with its column as red, its row as green, and the first letter of the sprite's name as blue.
@@ -361,6 +373,58 @@ TEST_F(Rendering, SpareFramesWarmWhatIsLoadedWithoutCrowdingOutWhatIsShown) {
     rasteriser.ready = false;
     Show(SpriteDraw{&small}, {0, 0}, {10, 10});
     EXPECT_TRUE(Draw().IsSharp());
+}
+
+// Shapes that keep their triangles from the last frame, moved down or not, must get what cutting them anew would give.
+TEST(Batching, WhatIsKeptInPlaceIsWhatAFreshBatchWouldMakeAndEveryChangeIsNoted) {
+    const Sprite sliced{.name = "sliced", .size = {80, 40}, .slices = {20, 10, 20, 10}}, plain{"plain", {80, 40}};
+    const auto shape = [](const Subject::Content& content, float top, float width = 100) {
+        return Shape{.subject = Subject(content),
+                     .toScreen = {{1, 0}, {0, 1}, {10, top}},
+                     .size = {width, 50},
+                     .subjectSize = {80, 40},
+                     .color = {255, 255, 255, 255}};
+    };
+    const Picture picture{.extent = {80, 40}};
+    const Shape frame = shape(SpriteDraw{&sliced}, 0), bar = shape(SpriteDraw{.sprite = &sliced, .fill = 0.1f}, 100),
+                solid = shape(SolidDraw{}, 200), still = shape(SpriteDraw{&plain}, 300),
+                wide = shape(SpriteDraw{&sliced}, 400, 300);
+    struct Frame {
+        const char* change;
+        std::vector<Shape> shapes;
+        bool isAsBefore = false;
+    };
+    const Frame frames[] = {
+        {"the first", {frame, solid, still, wide}},
+        {"unchanged", {frame, solid, still, wide}, true},
+        {"the first has fewer triangles", {bar, solid, still, wide}},
+        {"and more again", {frame, solid, still, wide}},
+        {"one has gone", {frame, still, wide}},
+        {"one has come before the others", {solid, frame, still, wide, still}},
+        {"fewer and then more", {bar, frame, still, wide, solid}},
+        {"all but one have gone", {still}},
+    };
+    Batcher batcher;
+    std::vector<Vertex> kept;  // as a graphics card keeps them, taking only what has changed
+    for (const auto& [change, shapes, isAsBefore] : frames) {
+        batcher.BeginFrame();
+        Batcher fresh;
+        fresh.BeginFrame();
+        for (const Shape& it : shapes) {
+            batcher.Add(it, picture);
+            fresh.Add(it, picture);
+        }
+        const std::span<const Vertex> made = batcher.Triangles(), wanted = fresh.Triangles();
+        EXPECT_TRUE(std::equal(made.begin(), made.end(), wanted.begin(), wanted.end())) << change;
+
+        const VertexRange changed = batcher.Rewritten();
+        EXPECT_EQ(changed.IsEmpty(), isAsBefore) << change;
+        kept.resize(made.size());
+        for (std::size_t index = changed.from; index < std::min(changed.to, made.size()); ++index) {
+            kept[index] = made[index];
+        }
+        EXPECT_TRUE(std::equal(made.begin(), made.end(), kept.begin())) << change << ": a change that was not noted";
+    }
 }
 
 }  // namespace

@@ -108,36 +108,53 @@ bool Batcher::Batched::IsMadeLike(const Batched& other) const {
            isSameSubject();
 }
 
-void Batcher::Clear() {
-    std::swap(_triangles, _lastTriangles);
+void Batcher::BeginFrame() {
     std::swap(_batched, _lastBatched);
-    _triangles.clear();
     _batched.clear();
+    _end = 0;
+    _rewritten = {};
 }
 
+// All that this frame has written lies before `_end`, so the last frame's triangles from there on are still whole.
 void Batcher::Add(const Shape& shape, const Picture& picture) {
+    const std::size_t turn = _batched.size();
     Batched& batched =
-        _batched.emplace_back(Batched{shape, shape.subject.Id(), picture.Origin(), picture.extent, _triangles.size()});
-    const std::size_t turn = _batched.size() - 1;
-    if (turn < _lastBatched.size() && batched.IsMadeLike(_lastBatched[turn])) {
-        const Batched& last = _lastBatched[turn];
-        const std::span<const Vertex> made = std::span(_lastTriangles).subspan(last.begin, last.end - last.begin);
-        _triangles.insert(_triangles.end(), made.begin(), made.end());
+        _batched.emplace_back(Batched{shape, shape.subject.Id(), picture.Origin(), picture.extent, _end});
+    if (turn < _lastBatched.size() && _lastBatched[turn].begin >= _end && batched.IsMadeLike(_lastBatched[turn])) {
+        Keep(_lastBatched[turn].begin, _lastBatched[turn].end);
     } else {
         Cut(shape, picture);
     }
-    batched.end = _triangles.size();
-    // Now, so that the next frame has no need to.
-    _lastTriangles.reserve(_triangles.capacity());
-    _lastBatched.reserve(_batched.capacity());
+    batched.end = _end;
+    _lastBatched.reserve(_batched.capacity());  // now, so that the next frame has no need to
+}
+
+void Batcher::Keep(std::size_t from, std::size_t to) {
+    if (from != _end) {
+        std::copy(_triangles.begin() + static_cast<std::ptrdiff_t>(from),
+                  _triangles.begin() + static_cast<std::ptrdiff_t>(to),
+                  _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
+        _rewritten = _rewritten.With({_end, _end + to - from});
+    }
+    _end += to - from;
+}
+
+void Batcher::Put(std::span<const Vertex> triangles) {
+    const std::size_t end = _end + triangles.size();
+    if (_triangles.size() < end) _triangles.resize(end);
+    std::copy(triangles.begin(), triangles.end(), _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
+    _rewritten = _rewritten.With({_end, end});
+    _end = end;
 }
 
 void Batcher::Cut(const Shape& shape, const Picture& picture) {
+    _cut.clear();
     Cutter(shape, picture, Across, _columns).Cut();
     Cutter(shape, picture, Down, _rows).Cut();
     for (const Strip& row : _rows) {
         for (const Strip& column : _columns) AddQuad(shape, picture.Origin(), column, row);
     }
+    Put(_cut);
 }
 
 void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row) {
@@ -148,7 +165,7 @@ void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column,
     const Vertex topRight = corner({column.to, row.from}, {column.texelTo, row.texelFrom});
     const Vertex bottomLeft = corner({column.from, row.to}, {column.texelFrom, row.texelTo});
     const Vertex bottomRight = corner({column.to, row.to}, {column.texelTo, row.texelTo});
-    _triangles.insert(_triangles.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    _cut.insert(_cut.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -14,14 +14,17 @@ struct Strip {
     float TexelAt(float position) const { return Lerp(texelFrom, texelTo, (position - from) / (to - from)); }
 };
 
-/// Most shapes are as they were in the last frame, so a shape that comes in the same turn as one of those, and is as
-/// it was, takes a copy of its triangles.
+/// Most shapes are as they were in the last frame. A shape that comes in the same turn as one of those, and is as it
+/// was, keeps its triangles where they are, or moves them down to where its turn now begins.
 class Batcher {
 public:
-    /// Begins a frame. The triangles of the last one hold until the next.
-    void Clear();
+    /// Begins a frame, over the triangles of the last one.
+    void BeginFrame();
     void Add(const Shape& shape, const Picture& picture);
-    std::span<const Vertex> Triangles() const { return _triangles; }
+    /// This frame's, once all its shapes are in. They hold until the next frame begins.
+    std::span<const Vertex> Triangles() const { return std::span(_triangles).first(_end); }
+    /// Where this frame's triangles may differ from the last one's: all that has been written since `BeginFrame`.
+    VertexRange Rewritten() const { return _rewritten; }
 
 private:
     /// All that a shape's triangles are made from, and where they went. Its subject's id is taken as it is added: by
@@ -37,9 +40,16 @@ private:
 
     void Cut(const Shape& shape, const Picture& picture);
     void AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row);
+    /// Puts the last frame's triangles from `from` up to `to` next, unless they are already there.
+    void Keep(std::size_t from, std::size_t to);
+    void Put(std::span<const Vertex> triangles);
 
     std::vector<Strip> _columns, _rows;
-    std::vector<Vertex> _triangles, _lastTriangles;
+    /// This frame's up to `_end`, and after that what is left of the last frame's.
+    std::vector<Vertex> _triangles;
+    std::size_t _end = 0;
+    VertexRange _rewritten;
+    std::vector<Vertex> _cut;  // of one shape
     std::vector<Batched> _batched, _lastBatched;
 };
 

@@ -63,15 +63,65 @@ void Snap(Shape& shape) {
 std::span<const Shape> Projector::Project(const DrawList& list) {
     _keys.clear();
     _shapes.clear();
-
     const float scale = list.viewport.PixelsPerUnit();
     const Transform worldToScreen{{scale, 0}, {0, -scale}, list.viewport.WorldToScreen(Vec2{0})};
-    for (const DrawItem& item : list.items) {
-        const std::optional<Shape> shape = ShapeOf(item, worldToScreen);
-        if (shape && IsOnScreen(*shape, list.viewport.pixels)) Compare(_shapes.emplace_back(*shape));
+    if (worldToScreen.x.x != _worldToScreen.x.x || worldToScreen.origin != _worldToScreen.origin ||
+        list.viewport.pixels != _screenSize) {
+        _projections.clear();
+    }
+    _worldToScreen = worldToScreen;
+    _screenSize = list.viewport.pixels;
+    _projections.resize(list.items.size());
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+        const DrawItem& item = list.items[index];
+        Projection& projection = _projections[index];
+        if (projection.IsOf(item)) {
+            if (projection.shape) _shapes.push_back(AsItWas(projection, item.content));
+            continue;
+        }
+        Project(item, worldToScreen, list.viewport.pixels, projection);
+        if (projection.shape) Compare(projection);
     }
     _lastKeys.Assign(_keys);  // now, so that the table grows in the frame that has more keys, if any
     return _shapes;
+}
+
+// A text is known by its hash, since one may go and another with the same looks come in its place.
+bool Projector::Projection::IsOf(const DrawItem& other) const {
+    const auto isSameContent = [&](const auto& content) {
+        using Kind = std::decay_t<decltype(content)>;
+        const Kind& was = std::get<Kind>(item->content);
+        if constexpr (std::is_same_v<Kind, SpriteDraw>) {
+            return was.sprite == content.sprite && was.fit == content.fit && was.fill == content.fill;
+        } else if constexpr (std::is_same_v<Kind, const MeasuredText*>) {
+            return subjectId == Subject(content).Id();
+        } else if constexpr (std::is_same_v<Kind, const Texture*>) {
+            return was == content;
+        } else {
+            return true;
+        }
+    };
+    return item && item->content.index() == other.content.index() && std::visit(isSameContent, other.content) &&
+           item->rect.min == other.rect.min && item->rect.max == other.rect.max &&
+           item->transform.x == other.transform.x && item->transform.y == other.transform.y &&
+           item->transform.origin == other.transform.origin && item->color == other.color;
+}
+
+// Size and place are compared whatever the subject, so a face that blinks does not count as having moved.
+void Projector::Project(const DrawItem& item, const Transform& worldToScreen, Vec2 screenSize, Projection& into) {
+    into.item = item;
+    into.subjectId = Subject(item.content).Id();
+    into.atRest.reset();
+    into.shape = ShapeOf(item, worldToScreen);
+    if (into.shape && !IsOnScreen(*into.shape, screenSize)) into.shape.reset();
+    if (!into.shape) return;
+
+    const Transform& pose = into.shape->toScreen;
+    // Turning something jiggles the last digits of its size.
+    const Vec2 size = glm::round(into.shape->subjectSize * 1024.0f);
+    Hasher hasher;
+    into.keys = {into.subjectId, hasher.Add({size.x, size.y}).Result(),
+                 hasher.Add({pose.origin.x, pose.origin.y}).Result()};
 }
 
 bool Projector::Recurs(std::uint64_t key) {
@@ -79,16 +129,29 @@ bool Projector::Recurs(std::uint64_t key) {
     return _lastKeys.Contains(key);
 }
 
-// Size and place are compared whatever the subject, so a face that blinks does not count as having moved.
-void Projector::Compare(Shape& shape) {
-    const Transform& pose = shape.toScreen;
-    // Turning something jiggles the last digits of its size.
-    const Vec2 size = glm::round(shape.subjectSize * 1024.0f);
-    Hasher hasher;
-    shape.isNew = !Recurs(shape.subject.Id());
-    shape.isResizing = !Recurs(hasher.Add({size.x, size.y}).Result());
-    const bool isAtRest = Recurs(hasher.Add({pose.origin.x, pose.origin.y}).Result());
-    if (isAtRest && pose.x.y == 0) Snap(shape);
+// An item that is as it was comes to the shape that it came to in the last frame, so its keys all recur. Its text may
+// be another with the same looks, which is the one to keep.
+const Shape& Projector::AsItWas(Projection& projection, const Subject::Content& content) {
+    projection.item->content = content;
+    projection.shape->subject = Subject(content);
+    if (projection.atRest) projection.atRest->subject = Subject(content);
+    for (const std::uint64_t key : projection.keys) _keys.push_back(key);
+    return AtRest(projection);
+}
+
+void Projector::Compare(Projection& projection) {
+    const bool isNew = !Recurs(projection.keys[0]);
+    const bool isResizing = !Recurs(projection.keys[1]);
+    Shape& shape = _shapes.emplace_back(Recurs(projection.keys[2]) ? AtRest(projection) : *projection.shape);
+    shape.isNew = isNew;
+    shape.isResizing = isResizing;
+}
+
+// What is upright is snapped once, for as long as it stays where it is.
+const Shape& Projector::AtRest(Projection& projection) {
+    if (projection.shape->toScreen.x.y != 0) return *projection.shape;
+    if (!projection.atRest) Snap(projection.atRest.emplace(*projection.shape));
+    return *projection.atRest;
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -7,12 +7,13 @@ PaintFigures Renderer::Draw(const DrawList& list, Milliseconds paintingBudget) {
     const std::span<const Shape> shapes = _projector.Project(list);
     const PaintFigures painting = _painter->PaintFor(shapes, list.viewport.PixelsPerUnit(), paintingBudget);
     Batch(shapes);
+    _gpu.NoteChanged(_batcher.Rewritten());
     _gpu.Draw(list.viewport.pixels, _batcher.Triangles());
     return painting;
 }
 
 void Renderer::Batch(std::span<const Shape> shapes) {
-    _batcher.Clear();
+    _batcher.BeginFrame();
     _understudies.BeginFrame();
     for (const Shape& shape : shapes) {
         if (const Picture* own = _painter->PictureFor(shape)) {

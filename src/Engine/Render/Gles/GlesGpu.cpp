@@ -111,14 +111,29 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
-// The viewport and the uniform are kept by the context, so they are set again only when the screen changes size.
+void GlesGpu::NoteChanged(VertexRange changed) {
+    _changed = _changed ? _changed->With(changed) : changed;
+}
+
+// The viewport and the uniform are kept by the context, so they are set again only when the screen changes size. The
+// buffer keeps the last draw's triangles, and room for more, so mostly only the few that changed are sent again.
 void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
     if (std::exchange(_screenSize, screenSize) != screenSize) {
         glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
         glUniform2f(_screenSizeUniform, screenSize.x, screenSize.y);
     }
     glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+    VertexRange sent = std::exchange(_changed, std::nullopt).value_or(VertexRange{0, triangles.size()});
+    if (triangles.size() > _bufferRoom) {
+        _bufferRoom = triangles.size() + triangles.size() / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferRoom * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+        sent = {0, triangles.size()};
+    }
+    sent.to = std::min(sent.to, triangles.size());
+    if (!sent.IsEmpty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(sent.from * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((sent.to - sent.from) * sizeof(Vertex)), &triangles[sent.from]);
+    }
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 

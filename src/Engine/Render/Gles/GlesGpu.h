@@ -1,6 +1,8 @@
 // The graphics card through OpenGL ES 2, which is also WebGL 1. One context must be current for as long as it lives.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Render/Gpu.h"
 
 namespace Zarnel2::inline Engine {
@@ -16,6 +18,7 @@ public:
     int LargestTextureSide() const override { return _largestTextureSide; }
     void ResizeTexture(int side) override;
     void Upload(Int2 corner, const Bitmap& bitmap) override;
+    void NoteChanged(VertexRange changed) override;
     void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override;
 
     /// What has been drawn and not yet presented.
@@ -25,7 +28,9 @@ private:
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
     int _largestTextureSide = 0;
-    Vec2 _screenSize{-1};  // none yet
+    Vec2 _screenSize{-1};                 // none yet
+    std::size_t _bufferRoom = 0;          // in vertices
+    std::optional<VertexRange> _changed;  // since the last draw, if told
 };
 
 }  // namespace Zarnel2::inline Engine
