@@ -2,6 +2,8 @@
 // and the tap. A view holds no game state, and skips whatever its template lacks.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Canvas/Controls.h"
 #include "Orders/OrderBubbleView.h"
 #include "Orders/OrderBubbleZoom.h"
@@ -43,7 +45,8 @@ public:
     /// What breathes, sways and bounces.
     Ref<Node> CharacterRect() const;
 
-    /// Portrait, blink, outline and tint position together. It allocates nothing.
+    /// Portrait, blink, outline and tint position together. It allocates nothing, and does nothing for the look that
+    /// is shown already, so that it may be called in every frame without putting the next blink off.
     void SetLook(const CharacterLook& look);
     /// Null leaves the portrait as it is.
     void SetCharacterSprite(const Sprite* sprite);
@@ -53,7 +56,7 @@ public:
     void ConfigureCustomerBlink(const Sprite* blink);
     void StopCustomerBlink();
 
-    void SetTintSpritePosition(Vec2 position) const;
+    void SetTintSpritePosition(Vec2 position);
     void SetTintAlpha(float alpha) const;
     /// Ends in a shake of the head.
     void PlayIncorrectOrderTintFadeIn();
@@ -95,6 +98,7 @@ protected:
     Ref<Image> HighlightImage() const { return customerHighlight ? customerHighlight->Get<Image>() : nullptr; }
 
 private:
+    void OnEnable() override { _look.reset(); }  // whatever was set while it slept started no blink
     void OnDisable() override { StopCustomerBlink(); }
 
     void HideReaction() const;
@@ -104,6 +108,8 @@ private:
     void ReturnToRest() const;
 
     Vec2 _bubbleOffset{0};
+    /// The look of the last `SetLook`, until any part of it is set otherwise.
+    std::optional<CharacterLook> _look;
     const Sprite* _baseSpriteForBlink = nullptr;
     RoutineHandle _blinkRoutine, _tintRoutine;
     Subscription _tap;
