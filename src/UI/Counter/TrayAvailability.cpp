@@ -16,9 +16,13 @@ void TrayAvailabilityUI::OnCreate() {
     WhileAlive(flow->OnChanged, [this] { Refresh(); });
 }
 
+// The flow asks in every frame, and an item is locked or freed only when that changes.
 void TrayAvailabilityUI::Refresh() {
-    for (const Item& item : _items) {
-        if (flow && item.drag) Present(item);
+    if (!flow) return;
+    for (Item& item : _items) {
+        if (!item.drag) continue;
+        const bool usable = IsUsable(item);
+        if (std::exchange(item.usable, usable) != usable) Present(item, usable);
     }
 }
 
@@ -26,8 +30,11 @@ void NoodleTrayAvailabilityUI::OnMissingFlow() const {
     Log::Error("NoodleTrayAvailabilityUI: missing flow");
 }
 
-void NoodleTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients();
+bool NoodleTrayAvailabilityUI::IsUsable(const Item&) const {
+    return flow->CanUseIngredients();
+}
+
+void NoodleTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.Tint(usable ? available : disabled);
 }
@@ -36,16 +43,22 @@ void SeasoningTrayAvailabilityUI::OnMissingFlow() const {
     Log::Error("SeasoningTrayAvailabilityUI: missing flow");
 }
 
-void SeasoningTrayAvailabilityUI::Present(const Item& item) const {
+bool SeasoningTrayAvailabilityUI::IsUsable(const Item& item) const {
     const std::string& id = item.drag->ingredientId;
     const bool inCup = id == flow->Cup().SeasoningLeft || id == flow->Cup().SeasoningRight;
-    const bool usable = flow->CanUseIngredients() && flow->HasAnyNoodlePlaced() && !inCup;
+    return flow->CanUseIngredients() && flow->HasAnyNoodlePlaced() && !inCup;
+}
+
+void SeasoningTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.Tint(usable ? available : disabled);
 }
 
-void ToppingTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients() && flow->HasBothSeasoningsPlaced();
+bool ToppingTrayAvailabilityUI::IsUsable(const Item&) const {
+    return flow->CanUseIngredients() && flow->HasBothSeasoningsPlaced();
+}
+
+void ToppingTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetTouchable(usable);
     item.Tint(usable ? normal : locked);
 }
@@ -55,8 +68,11 @@ void WrapperTrayAvailabilityUI::OnCreate() {
     if (flow) WhileAlive(flow->OnDebugLevelChanged, [this] { Refresh(); });
 }
 
-void WrapperTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients() && flow->CurrentLevel() >= wrapperUnlockLevel;
+bool WrapperTrayAvailabilityUI::IsUsable(const Item&) const {
+    return flow->CanUseIngredients() && flow->CurrentLevel() >= wrapperUnlockLevel;
+}
+
+void WrapperTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.SetTouchable(usable);
     item.Tint(usable ? normal : locked);

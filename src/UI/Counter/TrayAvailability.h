@@ -1,6 +1,8 @@
 // The trays, which lock and fade the items that the player cannot use yet.
 #pragma once
 
+#include <optional>
+
 #include "Runtime/Flow/OrderFlowController.h"
 #include "UI/Counter/UIDragIngredient.h"
 
@@ -20,6 +22,8 @@ protected:
     struct Item {
         Ref<UIDragIngredient> drag;
         Ref<Image> image;
+        /// As it was last presented. Nothing else locks or tints an item.
+        std::optional<bool> usable;
 
         /// Locking it this way also takes its ghost out of the player's hand.
         void SetDraggable(bool draggable) const { drag->SetEnabled(draggable); }
@@ -34,7 +38,8 @@ protected:
 private:
     void OnStart() override { Refresh(); }
     virtual void OnMissingFlow() const {}
-    virtual void Present(const Item& item) const = 0;
+    virtual bool IsUsable(const Item& item) const = 0;
+    virtual void Present(const Item& item, bool usable) const = 0;
 
     Kind _kind;
     std::vector<Item> _items;
@@ -49,7 +54,8 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class SeasoningTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -61,7 +67,8 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class ToppingTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -72,7 +79,8 @@ public:
     Color locked = Faded;
 
 private:
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class WrapperTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -85,7 +93,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 }  // namespace Zarnel2::UI
