@@ -88,6 +88,11 @@ void CustomerView::HideReaction() const {
 
 void CustomerView::UpdatePatience(int pp, int max) {
     SetPatienceVisible(true);
+    const std::pair patience{pp, max};
+    if (std::exchange(_patienceDrawn, patience) != patience) DrawPatience(pp, max);
+}
+
+void CustomerView::DrawPatience(int pp, int max) {
     if (patienceSlider) patienceSlider->Set(static_cast<float>(pp), static_cast<float>(std::max(1, max)));
     if (patienceFill && orderBubbleView) {
         patienceFill->color = orderBubbleView->GetPatienceColor(PatienceRatio(pp, max));

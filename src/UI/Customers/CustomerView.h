@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "Engine/Canvas/Controls.h"
 #include "Orders/OrderBubbleView.h"
@@ -71,7 +72,8 @@ public:
     void FallSilent();
     bool IsReacting() const { return expressionBubbleView && expressionBubbleView->IsShowing(); }
 
-    virtual void UpdatePatience(int pp, int max);
+    /// Shows the bar, which is drawn again only for a patience that it does not show already.
+    void UpdatePatience(int pp, int max);
     virtual void SetPatienceVisible(bool visible);
     void HidePatience() { SetPatienceVisible(false); }
 
@@ -89,6 +91,8 @@ protected:
         return static_cast<float>(pp) / static_cast<float>(std::max(1, max));
     }
 
+    /// Nothing but this draws the bar.
+    virtual void DrawPatience(int pp, int max);
     /// Activates the view with a fresh face: no tint and no reaction.
     void Appear(const Sprite* look, const Sprite* highlight, Vec2 bubbleOffset);
     void ShowOrderBubble(const Domain::OrderBubbleData& bubble, int arrowIndex) const;
@@ -110,6 +114,7 @@ private:
     Vec2 _bubbleOffset{0};
     /// The look of the last `SetLook`, until any part of it is set otherwise.
     std::optional<CharacterLook> _look;
+    std::optional<std::pair<int, int>> _patienceDrawn;  // points and maximum
     const Sprite* _baseSpriteForBlink = nullptr;
     RoutineHandle _blinkRoutine, _tintRoutine;
     Subscription _tap;
