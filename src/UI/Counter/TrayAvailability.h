@@ -31,6 +31,15 @@ protected:
         void Tint(Color color) const;
     };
 
+    /// All that the trays' rules read of the flow.
+    struct FlowReading {
+        bool canUse = false;
+        bool hasNoodle = false;
+        bool hasBothSeasonings = false;
+        int level = 0;
+        std::string seasoningLeft, seasoningRight;
+    };
+
     explicit TrayAvailabilityUI(Kind kind) : _kind(kind) {}
 
     void OnCreate() override;
@@ -38,11 +47,17 @@ protected:
 private:
     void OnStart() override { Refresh(); }
     virtual void OnMissingFlow() const {}
-    virtual bool IsUsable(const Item& item) const = 0;
+    /// By `reading` alone, so that an item can change only when the reading does.
+    virtual bool IsUsable(const Item& item, const FlowReading& reading) const = 0;
     virtual void Present(const Item& item, bool usable) const = 0;
+
+    /// Reads the flow again, and tells whether anything has changed since the last reading.
+    bool ReadFlow();
 
     Kind _kind;
     std::vector<Item> _items;
+    FlowReading _reading;
+    bool _hasRead = false;
 };
 
 class NoodleTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -54,7 +69,7 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    bool IsUsable(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
     void Present(const Item& item, bool usable) const override;
 };
 
@@ -67,7 +82,7 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    bool IsUsable(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
     void Present(const Item& item, bool usable) const override;
 };
 
@@ -79,7 +94,7 @@ public:
     Color locked = Faded;
 
 private:
-    bool IsUsable(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
     void Present(const Item& item, bool usable) const override;
 };
 
@@ -93,7 +108,7 @@ public:
 
 private:
     void OnCreate() override;
-    bool IsUsable(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
     void Present(const Item& item, bool usable) const override;
 };
 
