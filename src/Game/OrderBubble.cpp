@@ -40,9 +40,19 @@ Node& AddHalf(Node& layout, std::string name, std::vector<Ref<Node>>& halves) {
     return *halves.emplace_back(AddNode(layout, std::move(name), Centred()));
 }
 
-void BuildIconHalf(Node& half, Ref<Node>& noodle, Ref<Node>& topping, Ref<Node>& seasoning, Ref<Node>& word) {
+/// Noodle and topping side by side, which the view stands in their row as it draws an order.
+Node& AddTopRow(Node& half, UI::OrderBubbleView& bubble) {
     Node& row = AddNode(half, "TopRow", Offset(0, NoodleRow).Sized(HalfWidth, 0));
-    row.Add<HorizontalLayout>().spacing = 4;
+    HorizontalLayout& layout = row.Add<HorizontalLayout>();
+    layout.spacing = 4;
+    layout.SetEnabled(false);
+    bubble.rows.emplace_back(layout);
+    return row;
+}
+
+void BuildIconHalf(Node& half, UI::OrderBubbleView& bubble, Ref<Node>& noodle, Ref<Node>& topping, Ref<Node>& seasoning,
+                   Ref<Node>& word) {
+    Node& row = AddTopRow(half, bubble);
     noodle = AddIcon(row, "Noodle", {.size = Vec2{72}});
     topping = AddIcon(row, "Topping", {.size = Vec2{64}});
     seasoning = AddIcon(half, "Seasoning", Offset(0, SeasoningRow).Sized(68, 68));
@@ -60,10 +70,10 @@ void BuildLayouts(Node& content, UI::OrderBubbleView& bubble, OrderBubbleShape& 
 
     Node& icons = AddNode(content, "IconLayout");
     bubble.iconModeRoot = icons;
-    BuildIconHalf(AddHalf(icons, "LeftHalf", shape.leftHalves), bubble.leftNoodleRoot, bubble.leftToppingIcon,
+    BuildIconHalf(AddHalf(icons, "LeftHalf", shape.leftHalves), bubble, bubble.leftNoodleRoot, bubble.leftToppingIcon,
                   bubble.leftSeasoningIcon, bubble.leftText);
-    BuildIconHalf(AddHalf(icons, "RightHalf", shape.rightHalves), bubble.rightNoodleRoot, bubble.rightToppingIcon,
-                  bubble.rightSeasoningIcon, bubble.rightText);
+    BuildIconHalf(AddHalf(icons, "RightHalf", shape.rightHalves), bubble, bubble.rightNoodleRoot,
+                  bubble.rightToppingIcon, bubble.rightSeasoningIcon, bubble.rightText);
 
     Node& texts = AddNode(content, "TextLayout");
     bubble.textModeRoot = texts;

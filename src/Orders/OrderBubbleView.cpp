@@ -107,6 +107,9 @@ void OrderBubbleView::Draw() const {
         RenderIconHalf({rightNoodleRoot, rightSeasoningIcon, rightToppingIcon, rightText}, _data.right,
                        _data.rightMode);
     }
+    for (const Ref<HorizontalLayout>& row : rows) {
+        if (row) row->Rebuild();
+    }
 }
 
 void OrderBubbleView::RenderIconHalf(const IconHalf& half, const Pair& pair, HalfVisualMode mode) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Domain/OrderBubbleData.h"
+#include "Engine/Canvas/HorizontalLayout.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Node.h"
 #include "Orders/IngredientVisualCatalogSO.h"
@@ -30,6 +31,8 @@ public:
     Ref<Node> ttLeftNoodleText, ttLeftSeasoningText, ttRightNoodleText, ttRightSeasoningText;
     /// For a text layout that has its toppings elsewhere than the icon layout.
     Ref<Node> ttLeftToppingIcon, ttRightToppingIcon;
+    /// Laid out as an order is drawn, since only that shows or hides what is in them.
+    std::vector<Ref<HorizontalLayout>> rows;
 
     const Sprite* eatInSprite = nullptr;
     const Sprite* sealAndGoSprite = nullptr;

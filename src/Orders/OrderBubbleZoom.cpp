@@ -45,10 +45,15 @@ void OrderBubbleZoom::OnPointerClick(const PointerEvent&) {
 }
 
 void OrderBubbleZoom::OnUpdate() {
-    if (!zoomContent) return;
+    if (!zoomContent || IsAtRest()) return;
     const float step = ApproachFraction(smooth, Time::Delta(Clock::Real));
     PlaceContent(Lerp(zoomContent->scale, _desiredScale, step));
     if (IsZoomed(zoomContent->scale)) KeepOnScreen();
+}
+
+bool OrderBubbleZoom::IsAtRest() const {
+    return _originalAnchoredPos && !IsZoomed(_desiredScale) && zoomContent->scale == _desiredScale &&
+           zoomContent->position == *_originalAnchoredPos + _contentOffset;
 }
 
 void OrderBubbleZoom::ToggleZoom() {

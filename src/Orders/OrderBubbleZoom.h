@@ -39,6 +39,8 @@ private:
     static constexpr float Unseen = 0.01f, NearlyAtRest = 0.05f;
 
     float CurrentScale() const { return zoomContent ? zoomContent->scale : 1; }
+    /// Where it rests, unzoomed, so that a frame would change nothing.
+    bool IsAtRest() const;
     bool IsZoomed(float scale) const { return scale > minScale + Unseen; }
     void ToggleZoom();
     void UpdateSorting();

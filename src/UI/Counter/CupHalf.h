@@ -25,6 +25,8 @@ public:
     void ShowSeasoning(const std::string& id, bool brothRevealed);
     /// `haunted` leaves the picture to the wrong-topping ghost; a new topping still wobbles.
     void ShowTopping(std::size_t slot, const std::string& id, bool haunted);
+    /// No pour or fade of its own is under way: those hand a layer's alpha back only as they end.
+    bool IsSettled() const { return !_pour.IsRunning() && !_brothFade.IsRunning(); }
 
 private:
     void AnimateNewSeasoning(const std::string& id);

@@ -17,18 +17,32 @@ void CupVisualView::OnCreate() {
     WhileAlive(flow->OnChanged, [this] { Refresh(); });
 }
 
+// The flow asks in every frame, and the cup is drawn again only when something that it is drawn from has changed.
 void CupVisualView::Refresh() {
     if (!flow) return;
     const Domain::CupAssemblyState& cup = flow->Cup();
+    const bool brothRevealed = flow->BrothRevealed(), haunted = _toppingWrongFeedbackActive.IsSet();
+    if (Shows(cup, brothRevealed, haunted)) return;
+
     left.ShowNoodle(cup.NoodleLeft);
     right.ShowNoodle(cup.NoodleRight);
-    left.ShowSeasoning(cup.SeasoningLeft, flow->BrothRevealed());
-    right.ShowSeasoning(cup.SeasoningRight, flow->BrothRevealed());
+    left.ShowSeasoning(cup.SeasoningLeft, brothRevealed);
+    right.ShowSeasoning(cup.SeasoningRight, brothRevealed);
     ShowWrapper(cup.WrapperSelected);
     for (CupHalf* half : {&left, &right}) {
-        half->ShowTopping(0, cup.ToppingSlot1, _toppingWrongFeedbackActive.IsSet());
-        half->ShowTopping(1, cup.ToppingSlot2, _toppingWrongFeedbackActive.IsSet());
+        half->ShowTopping(0, cup.ToppingSlot1, haunted);
+        half->ShowTopping(1, cup.ToppingSlot2, haunted);
     }
+    // Until a pour or a fade has ended, the cup is drawn in every frame.
+    if (left.IsSettled() && right.IsSettled()) {
+        _drawn = {cup, brothRevealed, haunted};
+    } else {
+        _drawn.reset();
+    }
+}
+
+bool CupVisualView::Shows(const Domain::CupAssemblyState& cup, bool brothRevealed, bool haunted) const {
+    return _drawn && _drawn->cup == cup && _drawn->brothRevealed == brothRevealed && _drawn->haunted == haunted;
 }
 
 void CupVisualView::ShowWrapper(const std::string& id) {
@@ -57,6 +71,7 @@ Routine CupVisualView::ToppingWrongFeedbackRoutine(const Sprite* slot1, const Sp
 
 Routine CupVisualView::HauntToppings(const Sprite* slot1, const Sprite* slot2) {
     const Flag::Hold active = _toppingWrongFeedbackActive.Raise();
+    _drawn.reset();  // the ghost draws on the toppings, and whatever ends it, they must be drawn again
     WrongToppingGhost ghost(*this);
     for (const CupHalf* half : {&left, &right}) {
         ghost.Borrow(half->toppings[0], slot1);

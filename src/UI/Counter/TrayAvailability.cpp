@@ -16,18 +16,41 @@ void TrayAvailabilityUI::OnCreate() {
     WhileAlive(flow->OnChanged, [this] { Refresh(); });
 }
 
+// The flow asks in every frame, and an item is locked or freed only when that changes.
 void TrayAvailabilityUI::Refresh() {
-    for (const Item& item : _items) {
-        if (flow && item.drag) Present(item);
+    if (!flow || !ReadFlow()) return;
+    for (Item& item : _items) {
+        if (!item.drag) continue;
+        const bool usable = IsUsable(item, _reading);
+        if (std::exchange(item.usable, usable) != usable) Present(item, usable);
     }
+}
+
+bool TrayAvailabilityUI::ReadFlow() {
+    bool changed = !std::exchange(_hasRead, true);
+    const auto take = [&changed](auto& field, const auto& value) {
+        if (field == value) return;
+        field = value;
+        changed = true;
+    };
+    take(_reading.canUse, flow->CanUseIngredients());
+    take(_reading.hasNoodle, flow->HasAnyNoodlePlaced());
+    take(_reading.hasBothSeasonings, flow->HasBothSeasoningsPlaced());
+    take(_reading.level, flow->CurrentLevel());
+    take(_reading.seasoningLeft, flow->Cup().SeasoningLeft);
+    take(_reading.seasoningRight, flow->Cup().SeasoningRight);
+    return changed;
 }
 
 void NoodleTrayAvailabilityUI::OnMissingFlow() const {
     Log::Error("NoodleTrayAvailabilityUI: missing flow");
 }
 
-void NoodleTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients();
+bool NoodleTrayAvailabilityUI::IsUsable(const Item&, const FlowReading& reading) const {
+    return reading.canUse;
+}
+
+void NoodleTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.Tint(usable ? available : disabled);
 }
@@ -36,16 +59,22 @@ void SeasoningTrayAvailabilityUI::OnMissingFlow() const {
     Log::Error("SeasoningTrayAvailabilityUI: missing flow");
 }
 
-void SeasoningTrayAvailabilityUI::Present(const Item& item) const {
+bool SeasoningTrayAvailabilityUI::IsUsable(const Item& item, const FlowReading& reading) const {
     const std::string& id = item.drag->ingredientId;
-    const bool inCup = id == flow->Cup().SeasoningLeft || id == flow->Cup().SeasoningRight;
-    const bool usable = flow->CanUseIngredients() && flow->HasAnyNoodlePlaced() && !inCup;
+    const bool inCup = id == reading.seasoningLeft || id == reading.seasoningRight;
+    return reading.canUse && reading.hasNoodle && !inCup;
+}
+
+void SeasoningTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.Tint(usable ? available : disabled);
 }
 
-void ToppingTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients() && flow->HasBothSeasoningsPlaced();
+bool ToppingTrayAvailabilityUI::IsUsable(const Item&, const FlowReading& reading) const {
+    return reading.canUse && reading.hasBothSeasonings;
+}
+
+void ToppingTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetTouchable(usable);
     item.Tint(usable ? normal : locked);
 }
@@ -55,8 +84,11 @@ void WrapperTrayAvailabilityUI::OnCreate() {
     if (flow) WhileAlive(flow->OnDebugLevelChanged, [this] { Refresh(); });
 }
 
-void WrapperTrayAvailabilityUI::Present(const Item& item) const {
-    const bool usable = flow->CanUseIngredients() && flow->CurrentLevel() >= wrapperUnlockLevel;
+bool WrapperTrayAvailabilityUI::IsUsable(const Item&, const FlowReading& reading) const {
+    return reading.canUse && reading.level >= wrapperUnlockLevel;
+}
+
+void WrapperTrayAvailabilityUI::Present(const Item& item, bool usable) const {
     item.SetDraggable(usable);
     item.SetTouchable(usable);
     item.Tint(usable ? normal : locked);

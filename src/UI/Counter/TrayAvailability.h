@@ -1,6 +1,8 @@
 // The trays, which lock and fade the items that the player cannot use yet.
 #pragma once
 
+#include <optional>
+
 #include "Runtime/Flow/OrderFlowController.h"
 #include "UI/Counter/UIDragIngredient.h"
 
@@ -20,11 +22,22 @@ protected:
     struct Item {
         Ref<UIDragIngredient> drag;
         Ref<Image> image;
+        /// As it was last presented. Nothing else locks or tints an item.
+        std::optional<bool> usable;
 
         /// Locking it this way also takes its ghost out of the player's hand.
         void SetDraggable(bool draggable) const { drag->SetEnabled(draggable); }
         void SetTouchable(bool touchable) const { drag->GetNode().SetTouchable(touchable); }
         void Tint(Color color) const;
+    };
+
+    /// All that the trays' rules read of the flow.
+    struct FlowReading {
+        bool canUse = false;
+        bool hasNoodle = false;
+        bool hasBothSeasonings = false;
+        int level = 0;
+        std::string seasoningLeft, seasoningRight;
     };
 
     explicit TrayAvailabilityUI(Kind kind) : _kind(kind) {}
@@ -34,10 +47,17 @@ protected:
 private:
     void OnStart() override { Refresh(); }
     virtual void OnMissingFlow() const {}
-    virtual void Present(const Item& item) const = 0;
+    /// By `reading` alone, so that an item can change only when the reading does.
+    virtual bool IsUsable(const Item& item, const FlowReading& reading) const = 0;
+    virtual void Present(const Item& item, bool usable) const = 0;
+
+    /// Reads the flow again, and tells whether anything has changed since the last reading.
+    bool ReadFlow();
 
     Kind _kind;
     std::vector<Item> _items;
+    FlowReading _reading;
+    bool _hasRead = false;
 };
 
 class NoodleTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -49,7 +69,8 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class SeasoningTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -61,7 +82,8 @@ public:
 
 private:
     void OnMissingFlow() const override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class ToppingTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -72,7 +94,8 @@ public:
     Color locked = Faded;
 
 private:
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 class WrapperTrayAvailabilityUI : public TrayAvailabilityUI {
@@ -85,7 +108,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Present(const Item& item) const override;
+    bool IsUsable(const Item& item, const FlowReading& reading) const override;
+    void Present(const Item& item, bool usable) const override;
 };
 
 }  // namespace Zarnel2::UI

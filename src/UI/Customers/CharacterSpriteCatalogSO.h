@@ -69,6 +69,8 @@ struct CharacterLook {
     /// Empty without a catalogue, or for a character that it does not list.
     static CharacterLook Of(const CharacterSpriteCatalogSO* catalog, std::string_view characterId,
                             Domain::CharacterVariant variant, Domain::CharacterEmotion emotion);
+
+    friend bool operator==(const CharacterLook&, const CharacterLook&) = default;
 };
 
 }  // namespace Zarnel2::UI

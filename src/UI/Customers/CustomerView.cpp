@@ -10,18 +10,22 @@ Ref<Node> CustomerView::CharacterRect() const {
 }
 
 void CustomerView::SetLook(const CharacterLook& look) {
+    if (_look == look) return;  // starting the blink again would put it off again
     SetCharacterSpriteAndBlink(look.portrait, look.blink);
     SetHighlightSprite(look.highlight);
     SetTintSpritePosition(look.tintPosition);
+    _look = look;
 }
 
 void CustomerView::SetCharacterSprite(const Sprite* sprite) {
     if (customerImage && sprite) customerImage->sprite = sprite;
     _baseSpriteForBlink = sprite;
+    _look.reset();
 }
 
 void CustomerView::SetHighlightSprite(const Sprite* sprite) {
     if (const Ref<Image> image = HighlightImage()) image->sprite = sprite;
+    _look.reset();
 }
 
 void CustomerView::SetCharacterSpriteAndBlink(const Sprite* look, const Sprite* blink) {
@@ -43,8 +47,9 @@ void CustomerView::StopCustomerBlink() {
     SetCharacterSprite(_baseSpriteForBlink);
 }
 
-void CustomerView::SetTintSpritePosition(Vec2 position) const {
+void CustomerView::SetTintSpritePosition(Vec2 position) {
     if (tintSpriteRoot) tintSpriteRoot->position = position;
+    _look.reset();
 }
 
 void CustomerView::SetTintAlpha(float alpha) const {
@@ -83,6 +88,11 @@ void CustomerView::HideReaction() const {
 
 void CustomerView::UpdatePatience(int pp, int max) {
     SetPatienceVisible(true);
+    const std::pair patience{pp, max};
+    if (std::exchange(_patienceDrawn, patience) != patience) DrawPatience(pp, max);
+}
+
+void CustomerView::DrawPatience(int pp, int max) {
     if (patienceSlider) patienceSlider->Set(static_cast<float>(pp), static_cast<float>(std::max(1, max)));
     if (patienceFill && orderBubbleView) {
         patienceFill->color = orderBubbleView->GetPatienceColor(PatienceRatio(pp, max));

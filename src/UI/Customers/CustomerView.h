@@ -2,6 +2,9 @@
 // and the tap. A view holds no game state, and skips whatever its template lacks.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "Engine/Canvas/Controls.h"
 #include "Orders/OrderBubbleView.h"
 #include "Orders/OrderBubbleZoom.h"
@@ -43,7 +46,8 @@ public:
     /// What breathes, sways and bounces.
     Ref<Node> CharacterRect() const;
 
-    /// Portrait, blink, outline and tint position together. It allocates nothing.
+    /// Portrait, blink, outline and tint position together. It allocates nothing, and does nothing for the look that
+    /// is shown already, so that it may be called in every frame without putting the next blink off.
     void SetLook(const CharacterLook& look);
     /// Null leaves the portrait as it is.
     void SetCharacterSprite(const Sprite* sprite);
@@ -53,7 +57,7 @@ public:
     void ConfigureCustomerBlink(const Sprite* blink);
     void StopCustomerBlink();
 
-    void SetTintSpritePosition(Vec2 position) const;
+    void SetTintSpritePosition(Vec2 position);
     void SetTintAlpha(float alpha) const;
     /// Ends in a shake of the head.
     void PlayIncorrectOrderTintFadeIn();
@@ -68,7 +72,8 @@ public:
     void FallSilent();
     bool IsReacting() const { return expressionBubbleView && expressionBubbleView->IsShowing(); }
 
-    virtual void UpdatePatience(int pp, int max);
+    /// Shows the bar, which is drawn again only for a patience that it does not show already.
+    void UpdatePatience(int pp, int max);
     virtual void SetPatienceVisible(bool visible);
     void HidePatience() { SetPatienceVisible(false); }
 
@@ -86,6 +91,8 @@ protected:
         return static_cast<float>(pp) / static_cast<float>(std::max(1, max));
     }
 
+    /// Nothing but this draws the bar.
+    virtual void DrawPatience(int pp, int max);
     /// Activates the view with a fresh face: no tint and no reaction.
     void Appear(const Sprite* look, const Sprite* highlight, Vec2 bubbleOffset);
     void ShowOrderBubble(const Domain::OrderBubbleData& bubble, int arrowIndex) const;
@@ -95,6 +102,7 @@ protected:
     Ref<Image> HighlightImage() const { return customerHighlight ? customerHighlight->Get<Image>() : nullptr; }
 
 private:
+    void OnEnable() override { _look.reset(); }  // whatever was set while it slept started no blink
     void OnDisable() override { StopCustomerBlink(); }
 
     void HideReaction() const;
@@ -104,6 +112,9 @@ private:
     void ReturnToRest() const;
 
     Vec2 _bubbleOffset{0};
+    /// The look of the last `SetLook`, until any part of it is set otherwise.
+    std::optional<CharacterLook> _look;
+    std::optional<std::pair<int, int>> _patienceDrawn;  // points and maximum
     const Sprite* _baseSpriteForBlink = nullptr;
     RoutineHandle _blinkRoutine, _tintRoutine;
     Subscription _tap;

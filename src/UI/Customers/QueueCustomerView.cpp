@@ -14,8 +14,8 @@ void QueueCustomerView::Show(TokenState token, const Sprite* look, const Sprite*
     if (orderBubbleView) orderBubbleView->SetArrow(-1);
 }
 
-void QueueCustomerView::UpdatePatience(int pp, int max) {
-    CustomerView::UpdatePatience(pp, max);
+void QueueCustomerView::DrawPatience(int pp, int max) {
+    CustomerView::DrawPatience(pp, max);
     if (patienceFill) {
         const float ratio = Clamp01(PatienceRatio(pp, max));
         if (!orderBubbleView) patienceFill->color = {1 - ratio, ratio, 0, 1};

@@ -17,10 +17,12 @@ public:
     void Show(TokenState token, const Sprite* look, const Sprite* highlight, const Domain::OrderBubbleData& bubble,
               Vec2 bubbleOffset, int arrowIndex, bool resetZoom);
 
-    void UpdatePatience(int pp, int max) override;
     void SetPatienceVisible(bool visible) override;
     /// The bubble grows as the customer becomes selected.
     void SetSelected(bool selected) override;
+
+protected:
+    void DrawPatience(int pp, int max) override;
 };
 
 }  // namespace Zarnel2::UI

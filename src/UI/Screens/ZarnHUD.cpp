@@ -34,10 +34,14 @@ void ZarnHUD::OnCreate() {
     _lastHearts = flow->Hearts().Hearts();
 }
 
-void ZarnHUD::Refresh() const {
+// The flow asks in every frame, and the counters are spelled again only when one of them has changed.
+void ZarnHUD::Refresh() {
     if (!flow) return;
-    ShowFraction(heartsText, flow->Hearts().Hearts(), flow->Hearts().Target());
-    ShowFraction(levelText, flow->CurrentLevel(), GetDisplayedMaxLevelCap());
+    const Counts counts{flow->Hearts().Hearts(), flow->Hearts().Target(), flow->CurrentLevel(),
+                        GetDisplayedMaxLevelCap()};
+    if (std::exchange(_shown, counts) == counts) return;
+    ShowFraction(heartsText, counts.hearts, counts.target);
+    ShowFraction(levelText, counts.level, counts.lastLevel);
 }
 
 void ZarnHUD::OnHeartsChanged(int hearts) {

@@ -1,6 +1,8 @@
 // The heads-up display: hearts, level and the combo picture. It only listens, and moves on real time.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Label.h"
 #include "Runtime/Flow/OrderFlowController.h"
@@ -44,7 +46,7 @@ private:
     void OnCreate() override;
     void OnStart() override { Refresh(); }
 
-    void Refresh() const;
+    void Refresh();
     void OnHeartsChanged(int hearts);
     void OnLevelUp();
     void OnComboMilestone(int combo);
@@ -58,8 +60,16 @@ private:
     const Sprite* GetComboSprite(int combo) const;
     float GetComboDuration(int combo) const;
 
+    /// What the two counters spell.
+    struct Counts {
+        int hearts, target, level, lastLevel;
+
+        friend bool operator==(const Counts&, const Counts&) = default;
+    };
+
     /// The highest count seen so far; the counter bounces only above it.
     int _lastHearts = 0;
+    std::optional<Counts> _shown;
     RoutineHandle _bounceCo, _heartBounceCo, _comboPopupCo;
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "Runtime/Customers/QueueCustomersController.h"
@@ -203,6 +205,20 @@ TEST(Queue, WaitingCustomersMoveButNotTheServedOneAndNotInAPause) {
     EXPECT_FALSE(moves(0));
     shop.Tap("PauseButton");
     EXPECT_FALSE(moves(1) || moves(2));
+}
+
+TEST(Queue, EveryoneWhosePatienceIsShownBlinks) {
+    Shop shop = Shop::AtLevel(6);
+    RefillWithOrdersOnly(shop);
+    Pick(shop, 0);
+    std::set<int> blinked;
+    const Subscription watch = shop.AfterFrame.Subscribe([&] {
+        for (int slot = 0; slot < 3; ++slot) {
+            if (Customer(slot).view->customerImage->sprite->name.ends_with("_blink")) blinked.insert(slot);
+        }
+    });
+    shop.Wait(5.5s);
+    EXPECT_EQ(blinked, (std::set{0, 1, 2}));
 }
 
 TEST(Queue, WithoutALayoutOrAFlowItStillStandsInARow) {

@@ -26,10 +26,12 @@ void QueueIdleMotion::Update() {
         const bool fidgets = idle && !_line.queueAnimating;
 
         if (const Ref<Node> portrait = customer.view->CharacterRect()) {
+            const bool impatient = fidgets && customer.HoldsReceipt();
+            const float sway = atEase || impatient ? Sway(slot) : 0;  // a wave costs, and both would ask for it
             UpdateIdleBreathing(slot, *portrait, atEase);
-            if (atEase) UpdateWeightShift(slot, *portrait);
+            if (atEase) UpdateWeightShift(slot, *portrait, sway);
             if (fidgets && customer.HoldsCoin()) UpdateCoinFloat(slot, *portrait);
-            if (fidgets && customer.HoldsReceipt()) UpdateReceiptImpatience(slot, *portrait);
+            if (impatient) UpdateReceiptImpatience(slot, *portrait, sway);
         }
         const Ref<Node> bubble = customer.view->BubbleRoot();
         if (bubble && fidgets && customer.HoldsReceipt()) UpdateReceiptPulse(slot, *bubble);
@@ -54,9 +56,9 @@ void QueueIdleMotion::UpdateIdleBreathing(int slot, Node& portrait, bool atEase)
     portrait.scale = atEase ? 1 + _settings.idleBreathScale * breath : 1;
 }
 
-void QueueIdleMotion::UpdateWeightShift(int slot, Node& portrait) const {
+void QueueIdleMotion::UpdateWeightShift(int slot, Node& portrait, float sway) const {
     if (_settings.weightShiftPx <= 0) return;
-    portrait.position = {Sway(slot), _line[slot].CameForCandy() ? 0 : portrait.position.y};
+    portrait.position = {sway, _line[slot].CameForCandy() ? 0 : portrait.position.y};
 }
 
 void QueueIdleMotion::UpdateCoinFloat(int slot, Node& portrait) const {
@@ -65,13 +67,13 @@ void QueueIdleMotion::UpdateCoinFloat(int slot, Node& portrait) const {
     portrait.position.y = _settings.coinFloatPx * Sine(Time::Now(Clock::Game), _settings.coinFloatPeriod, phase);
 }
 
-void QueueIdleMotion::UpdateReceiptImpatience(int slot, Node& portrait) {
+void QueueIdleMotion::UpdateReceiptImpatience(int slot, Node& portrait, float sway) {
     if (_settings.receiptBouncePx <= 0) return;
     portrait.position = Vec2{0};
     if (Rhythm* rhythm = RhythmOf(slot)) {
         const float dip = rhythm->bounce.Swing(_settings.receiptBounceIntervalMin, _settings.receiptBounceIntervalMax,
                                                _settings.receiptBounceAnimDuration);
-        portrait.position = {Sway(slot), -_settings.receiptBouncePx * dip};
+        portrait.position = {sway, -_settings.receiptBouncePx * dip};
     }
 }
 

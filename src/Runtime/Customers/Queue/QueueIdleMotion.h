@@ -35,9 +35,10 @@ private:
     };
 
     void UpdateIdleBreathing(int slot, Node& portrait, bool atEase) const;
-    void UpdateWeightShift(int slot, Node& portrait) const;
+    /// `sway` is the slot's, in this frame.
+    void UpdateWeightShift(int slot, Node& portrait, float sway) const;
     void UpdateCoinFloat(int slot, Node& portrait) const;
-    void UpdateReceiptImpatience(int slot, Node& portrait);
+    void UpdateReceiptImpatience(int slot, Node& portrait, float sway);
     void UpdateReceiptPulse(int slot, Node& bubble);
 
     /// Between -1 and 1. `spread` sets the periods of neighbouring slots apart.
