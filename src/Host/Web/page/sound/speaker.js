@@ -65,16 +65,20 @@ export class Speaker {
         this.#output.setPaused(paused);
     }
 
-    /** Call it in every frame. */
+    /**
+     * Call it in every frame. It reads the output once for all the voices, as the game reads the clock once a frame:
+     * the state changes only between tasks, and the clock moves too little meanwhile to matter.
+     */
     update(seconds) {
-        if (!this.#output.isRunning) this.#output.miss(seconds);
+        const isRunning = this.#output.isRunning;
+        if (!isRunning) this.#output.miss(seconds);
+        const now = this.#output.now;
         let wantsScheduling = false;
         for (const [id, voice] of this.#voices) {
-            if (voice.hasEnded) {
+            if (voice.hasEndedAt(now)) {
                 this.#voices.delete(id);
             } else {
-                voice.update();
-                wantsScheduling ||= voice.wantsScheduling;
+                wantsScheduling = voice.update(now, isRunning) || wantsScheduling;
             }
         }
         if (this.#isSchedulingAhead || !wantsScheduling) return;
