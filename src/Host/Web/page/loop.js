@@ -4,14 +4,16 @@ export class Loop {
     #game;
     #screen;
     #speaker;
+    #easel;
     #paused = false;
     #failure = null;
     #lastFrameTime = null;
 
-    constructor(game, screen, speaker) {
+    constructor(game, { screen, speaker, easel }) {
         this.#game = game;
         this.#screen = screen;
         this.#speaker = speaker;
+        this.#easel = easel;
 
         document.addEventListener("visibilitychange", () => this.#followPage());
         addEventListener("pagehide", () => this.#setPaused(true));
@@ -56,7 +58,8 @@ export class Loop {
         if (this.#screen.fit()) this.#game.resize(this.#screen.viewport);
         this.#game.step(seconds);
         this.#speaker.update(seconds);
-        return this.#game.draw();
+        // By the easel's count of changes, the game knows when to ask again for the pictures that it waits for.
+        return this.#game.draw(this.#easel.changes);
     }
 
     #stop(failure) {
