@@ -51,7 +51,8 @@ export class Loop {
     /** Whether it showed a picture. */
     #frame(time) {
         if (this.#failure) throw this.#failure;
-        if (this.#paused || this.#screen.isLost) return false;
+        // A lost context pauses the game as soon as the browser tells of it. Until then, drawing does nothing.
+        if (this.#paused) return false;
         const seconds = (time - (this.#lastFrameTime ?? time)) / 1000;
         this.#lastFrameTime = time;
 
