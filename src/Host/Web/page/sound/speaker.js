@@ -8,6 +8,12 @@ import { Voice, glide } from "./voice.js";
 
 /** What a piece may take a slow phone, to be scheduled, with its decoding. */
 const PIECE_MILLISECONDS = 4;
+/**
+ * A page whose idle moments all go to painting, as when a screen's art comes, still schedules a piece of each voice
+ * about this often, which is sooner than a piece plays out. Otherwise the frames would have to, once the voices ran
+ * short.
+ */
+const LONGEST_WAIT_MILLISECONDS = 50;
 
 export class Speaker {
     frequency;
@@ -83,7 +89,7 @@ export class Speaker {
         }
         if (this.#isSchedulingAhead || !wantsScheduling) return;
         this.#isSchedulingAhead = true;
-        betweenFrames(this.#scheduleAhead);
+        betweenFrames(this.#scheduleAhead, { timeout: LONGEST_WAIT_MILLISECONDS });
     }
 
     /** A piece for each voice in turn, while the page has the time. */
