@@ -10,7 +10,7 @@ async function shown(phone, id) {
 }
 
 story(
-    "it fills the screen at the pixel ratio, follows a rotation and keeps clear of a notch",
+    "it fills the screen at the pixel ratio, follows a rotation and a new ratio, and keeps clear of a notch",
     async (phone) => {
         await phone.launch();
         assert.deepEqual(await canvasSize(phone), [780, 1688]);
@@ -19,6 +19,12 @@ story(
         await phone.setNotches({ left: 300, bottom: 60 }); // so deep that the button would be missed without it
         await phone.page.waitForFunction(() => document.getElementById("screen").width === 1688);
         assert.deepEqual(await canvasSize(phone), [1688, 780]);
+
+        // As on a move to a screen of another pixel ratio: the page keeps its size in its own pixels.
+        const metrics = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
+        await phone.devtools.send("Emulation.setDeviceMetricsOverride", metrics);
+        await phone.page.waitForFunction(() => document.getElementById("screen").width === 2532);
+        assert.deepEqual(await canvasSize(phone), [2532, 1170]);
         await phone.tap(shop.START_BUTTON);
         await phone.waitForReport("game_start_from_menu");
     },

@@ -16,9 +16,9 @@ public:
     explicit Display(PageRasteriser& rasteriser)
         : _rasteriser(rasteriser), _gpu(rasteriser), _renderer(rasteriser, _gpu, &FrameShare::Now) {}
 
-    /// False when the frame was held back.
-    bool Show(const DrawList& list, const FrameShare& frame) {
-        _rasteriser.LookAtPage();
+    /// False when the frame was held back. `pageChanges` is the easel's count of changes.
+    bool Show(const DrawList& list, const FrameShare& frame, int pageChanges) {
+        _rasteriser.LookAtPage(pageChanges);
         const PaintFigures painting = _renderer.Draw(list, frame.LeftForPainting());
         const bool isWhole = !painting.isCut || painting.missing == 0;
         _framesUnfinished = isWhole ? 0 : _framesUnfinished + 1;

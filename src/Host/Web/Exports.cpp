@@ -24,8 +24,8 @@ void Step(WebHost& host, float realSeconds) {
     Explained([&] { host.Step(realSeconds); });
 }
 
-bool Draw(WebHost& host) {
-    return Explained([&] { return host.Draw(); });
+bool Draw(WebHost& host, int pageChanges) {
+    return Explained([&] { return host.Draw(pageChanges); });
 }
 
 void Resize(WebHost& host, Js viewport) {

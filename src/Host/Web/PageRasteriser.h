@@ -26,8 +26,9 @@ public:
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
     void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
-    /// Call it before each frame's painting.
-    void LookAtPage() { Follow(_easel["changes"].as<int>()); }
+    /// Call it before each frame's painting, with the easel's count of changes. The page hands it in with the frame:
+    /// reading it from here would take half a dozen calls between the program and the page.
+    void LookAtPage(int pageChanges) { Follow(pageChanges); }
 
 private:
     /// Asking the page for a picture costs a slow phone a good part of a millisecond, so one that it is painting is

@@ -38,9 +38,9 @@ WebHost::WebHost(const Js& page, Scene::Builder scene)
     _app.Load(std::move(scene));
 }
 
-bool WebHost::Draw() {
+bool WebHost::Draw(int pageChanges) {
     if (!_display) _display.emplace(_rasteriser);
-    return _drawList && _display->Show(*_drawList, _frame);
+    return _drawList && _display->Show(*_drawList, _frame, pageChanges);
 }
 
 Viewport ToViewport(const Js& viewport) {

@@ -21,8 +21,9 @@ public:
         _frame.Begin();
         _drawList = &_app.Frame(realSeconds);
     }
-    /// Draws the last step. False when the screen is not ready to show it yet.
-    bool Draw();
+    /// Draws the last step. False when the screen is not ready to show it yet. `pageChanges` is the easel's count of
+    /// changes.
+    bool Draw(int pageChanges);
     /// The WebGL context is gone. `Draw` must not be called until it is back.
     void LoseDisplay() { _display.reset(); }
 

@@ -4,14 +4,16 @@ export class Loop {
     #game;
     #screen;
     #speaker;
+    #easel;
     #paused = false;
     #failure = null;
     #lastFrameTime = null;
 
-    constructor(game, screen, speaker) {
+    constructor(game, { screen, speaker, easel }) {
         this.#game = game;
         this.#screen = screen;
         this.#speaker = speaker;
+        this.#easel = easel;
 
         document.addEventListener("visibilitychange", () => this.#followPage());
         addEventListener("pagehide", () => this.#setPaused(true));
@@ -49,14 +51,16 @@ export class Loop {
     /** Whether it showed a picture. */
     #frame(time) {
         if (this.#failure) throw this.#failure;
-        if (this.#paused || this.#screen.isLost) return false;
+        // A lost context pauses the game as soon as the browser tells of it. Until then, drawing does nothing.
+        if (this.#paused) return false;
         const seconds = (time - (this.#lastFrameTime ?? time)) / 1000;
         this.#lastFrameTime = time;
 
         if (this.#screen.fit()) this.#game.resize(this.#screen.viewport);
         this.#game.step(seconds);
         this.#speaker.update(seconds);
-        return this.#game.draw();
+        // By the easel's count of changes, the game knows when to ask again for the pictures that it waits for.
+        return this.#game.draw(this.#easel.changes);
     }
 
     #stop(failure) {

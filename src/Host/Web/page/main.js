@@ -70,7 +70,7 @@ async function play(screen) {
         language: navigator.language,
         seed: crypto.getRandomValues(new Uint32Array(1))[0],
     });
-    const loop = new Loop(game, screen, speaker);
+    const loop = new Loop(game, { screen, speaker, easel });
     keyboard.forwardTo(game);
     forwardKeys(game);
     forwardPointers(game, screen, () => loop.stepNow());

@@ -9,10 +9,12 @@ export class Output {
     master;
     #missed = 0;
     #paused = false;
+    #rate; // the context's, which is fixed for its life
 
     /** At the clips' own frequency, so that the pieces of one join sample for sample. */
     constructor(frequency) {
         this.context = new AudioContext({ sampleRate: frequency });
+        this.#rate = this.context.sampleRate;
         this.master = new GainNode(this.context);
         this.master.connect(this.context.destination);
         // A phone allows sound to start only from inside one of these.
@@ -30,11 +32,11 @@ export class Output {
     }
 
     samples(seconds) {
-        return Math.round(seconds * this.context.sampleRate);
+        return Math.round(seconds * this.#rate);
     }
 
     seconds(samples) {
-        return samples / this.context.sampleRate;
+        return samples / this.#rate;
     }
 
     /** The context's own time for a sample of the clock. */

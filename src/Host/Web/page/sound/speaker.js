@@ -8,6 +8,12 @@ import { Voice, glide } from "./voice.js";
 
 /** What a piece may take a slow phone, to be scheduled, with its decoding. */
 const PIECE_MILLISECONDS = 4;
+/**
+ * A page whose idle moments all go to painting, as when a screen's art comes, still schedules a piece of each voice
+ * about this often, which is sooner than a piece plays out. Otherwise the frames would have to, once the voices ran
+ * short.
+ */
+const LONGEST_WAIT_MILLISECONDS = 50;
 
 export class Speaker {
     frequency;
@@ -65,21 +71,25 @@ export class Speaker {
         this.#output.setPaused(paused);
     }
 
-    /** Call it in every frame. */
+    /**
+     * Call it in every frame. It reads the output once for all the voices, as the game reads the clock once a frame:
+     * the state changes only between tasks, and the clock moves too little meanwhile to matter.
+     */
     update(seconds) {
-        if (!this.#output.isRunning) this.#output.miss(seconds);
+        const isRunning = this.#output.isRunning;
+        if (!isRunning) this.#output.miss(seconds);
+        const now = this.#output.now;
         let wantsScheduling = false;
         for (const [id, voice] of this.#voices) {
-            if (voice.hasEnded) {
+            if (voice.hasEndedAt(now)) {
                 this.#voices.delete(id);
             } else {
-                voice.update();
-                wantsScheduling ||= voice.wantsScheduling;
+                wantsScheduling = voice.update(now, isRunning) || wantsScheduling;
             }
         }
         if (this.#isSchedulingAhead || !wantsScheduling) return;
         this.#isSchedulingAhead = true;
-        betweenFrames(this.#scheduleAhead);
+        betweenFrames(this.#scheduleAhead, { timeout: LONGEST_WAIT_MILLISECONDS });
     }
 
     /** A piece for each voice in turn, while the page has the time. */

@@ -42,8 +42,8 @@ export class Voice {
         if (clip.isEffect && this.#canSound) this.#schedulePiece();
     }
 
-    get hasEnded() {
-        return this.#output.now >= this.#end;
+    hasEndedAt(now) {
+        return now >= this.#end;
     }
 
     setVolume(volume) {
@@ -51,23 +51,24 @@ export class Voice {
         if (this.#amplifier) glide(this.#amplifier, volume);
     }
 
-    /** Call it in every frame. */
-    update() {
-        if (!this.#canSound) return this.silence();
-        this.#skipWhatIsLate();
-        const goal = Math.min(this.#in(LEAST_AHEAD), this.#end);
+    /** Call it in every frame, with the clock and whether the output runs. Says whether it wants more scheduled. */
+    update(now, isRunning) {
+        if (!isRunning || !this.#clip.hasArrived) {
+            this.silence();
+            return false;
+        }
+        this.#skipWhatIsLate(now);
+        const goal = Math.min(this.#ahead(now, LEAST_AHEAD), this.#end);
         while (this.#next < goal) this.#schedulePiece();
-    }
-
-    get wantsScheduling() {
-        return this.#canSound && this.#next < Math.min(this.#in(PLENTY_AHEAD / 2), this.#end);
+        return this.#next < Math.min(this.#ahead(now, PLENTY_AHEAD / 2), this.#end);
     }
 
     /** Call it between frames. Says whether it scheduled a piece, short of plenty. */
     scheduleAhead() {
         if (!this.#canSound) return false;
-        this.#skipWhatIsLate();
-        if (this.#next >= Math.min(this.#in(PLENTY_AHEAD), this.#end)) return false;
+        const now = this.#output.now;
+        this.#skipWhatIsLate(now);
+        if (this.#next >= Math.min(this.#ahead(now, PLENTY_AHEAD), this.#end)) return false;
         this.#schedulePiece();
         return true;
     }
@@ -84,14 +85,14 @@ export class Voice {
         return this.#clip.hasArrived && this.#output.isRunning;
     }
 
-    /** The clock's sample some seconds from now. */
-    #in(seconds) {
-        return this.#output.now + this.#output.samples(seconds);
+    /** The clock's sample some seconds after `now`. */
+    #ahead(now, seconds) {
+        return now + this.#output.samples(seconds);
     }
 
-    #skipWhatIsLate() {
-        if (this.#next < this.#output.now) this.silence();
-        if (!this.#amplifier) this.#next = Math.max(this.#next, this.#in(LEAD));
+    #skipWhatIsLate(now) {
+        if (this.#next < now) this.silence();
+        if (!this.#amplifier) this.#next = Math.max(this.#next, this.#ahead(now, LEAD));
     }
 
     #schedulePiece() {
