@@ -39,11 +39,7 @@ Node* Canvas::HitTest(Vec2 point) {
 const DrawList& Canvas::BuildDrawList() {
     _inTreeOrder.items.clear();
     _runs.clear();
-    _trail.BeginWalk();
-    const auto isVisible = [this](const Node& node) {
-        _trail.Reach(node);
-        return node.alpha > 0 && node.scale != 0;
-    };
+    const auto isVisible = [](const Node& node) { return node.alpha > 0 && node.scale != 0; };
     Walk(_root, {}, isVisible, [&](Node&, const Graphic& graphic, const Context& context) {
         const Color color = graphic.color.WithAlpha(graphic.color.a * context.alpha);
         if (color.a <= 0) return;
