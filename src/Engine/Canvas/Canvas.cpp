@@ -47,8 +47,11 @@ const DrawList& Canvas::BuildDrawList() {
             _runs.push_back({context.order, std::ssize(_inTreeOrder.items)});
         }
         graphic.Draw({.rect = context.rect, .transform = context.transform, .color = color}, _inTreeOrder);
-        _runs.back().end = std::ssize(_inTreeOrder.items);
     });
+    // Each run ends where the next begins.
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        _runs[i].end = i + 1 < _runs.size() ? _runs[i + 1].begin : std::ssize(_inTreeOrder.items);
+    }
 
     std::sort(_runs.begin(), _runs.end(),
               [](const Run& a, const Run& b) { return std::pair(a.order, a.begin) < std::pair(b.order, b.begin); });
