@@ -36,9 +36,9 @@ private:
     static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
 
     Node& _root;
-    DrawList _inTreeOrder;
     std::vector<Run> _runs;
     DrawList _drawList;
+    std::vector<DrawItem> _reordered;
 };
 
 }  // namespace Zarnel2::inline Engine
