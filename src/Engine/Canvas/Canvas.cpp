@@ -37,28 +37,32 @@ Node* Canvas::HitTest(Vec2 point) {
 }
 
 const DrawList& Canvas::BuildDrawList() {
-    _inTreeOrder.items.clear();
+    std::vector<DrawItem>& items = _drawList.items;
+    items.clear();
     _runs.clear();
-    _trail.BeginWalk();
-    const auto isVisible = [this](const Node& node) {
-        _trail.Reach(node);
-        return node.alpha > 0 && node.scale != 0;
-    };
+    const auto isVisible = [](const Node& node) { return node.alpha > 0 && node.scale != 0; };
     Walk(_root, {}, isVisible, [&](Node&, const Graphic& graphic, const Context& context) {
         const Color color = graphic.color.WithAlpha(graphic.color.a * context.alpha);
         if (color.a <= 0) return;
-        if (_runs.empty() || _runs.back().order != context.order) {
-            _runs.push_back({context.order, std::ssize(_inTreeOrder.items)});
-        }
-        graphic.Draw({.rect = context.rect, .transform = context.transform, .color = color}, _inTreeOrder);
-        _runs.back().end = std::ssize(_inTreeOrder.items);
+        if (_runs.empty() || _runs.back().order != context.order) _runs.push_back({context.order, std::ssize(items)});
+        graphic.Draw({.rect = context.rect, .transform = context.transform, .color = color}, _drawList);
     });
+    // While the orders rise through the tree, every item is in its place already.
+    if (std::is_sorted(_runs.begin(), _runs.end(), [](const Run& a, const Run& b) { return a.order < b.order; })) {
+        return _drawList;
+    }
 
+    // Each run ends where the next begins.
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        _runs[i].end = i + 1 < _runs.size() ? _runs[i + 1].begin : std::ssize(items);
+    }
     std::sort(_runs.begin(), _runs.end(),
               [](const Run& a, const Run& b) { return std::pair(a.order, a.begin) < std::pair(b.order, b.begin); });
-    _drawList.items.clear();
-    const auto items = _inTreeOrder.items.begin();
-    for (const Run& run : _runs) _drawList.items.insert(_drawList.items.end(), items + run.begin, items + run.end);
+    _reordered.clear();
+    for (const Run& run : _runs) {
+        _reordered.insert(_reordered.end(), items.begin() + run.begin, items.begin() + run.end);
+    }
+    std::swap(items, _reordered);
     return _drawList;
 }
 

@@ -1,7 +1,6 @@
 // Flattens the scene into back-to-front order, to draw it and to find what lies under a finger.
 #pragma once
 
-#include "Engine/Canvas/Trail.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/Node.h"
 
@@ -37,10 +36,9 @@ private:
     static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
 
     Node& _root;
-    Trail _trail;
-    DrawList _inTreeOrder;
     std::vector<Run> _runs;
     DrawList _drawList;
+    std::vector<DrawItem> _reordered;
 };
 
 }  // namespace Zarnel2::inline Engine

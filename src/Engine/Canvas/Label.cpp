@@ -33,7 +33,8 @@ TextBlock Label::FullSizeBlock() const {
 const MeasuredText& Label::ShapeFor(Vec2 room) const {
     const bool roomMatters = style.wrap || style.minFontSize > 0;
     const Conditions conditions{style, color.WithAlpha(1), roomMatters ? room : Vec2{0}, &Localization::Selected()};
-    if (std::exchange(_shapedUnder, conditions) == conditions) return _shaped;
+    if (_shapedUnder == conditions) return _shaped;
+    _shapedUnder = conditions;
 
     TextBlock block = FullSizeBlock();
     if (style.wrap) {
