@@ -47,7 +47,9 @@ void OrderBubbleZoom::OnPointerClick(const PointerEvent&) {
 void OrderBubbleZoom::OnUpdate() {
     if (!zoomContent || IsAtRest()) return;
     const float step = ApproachFraction(smooth, Time::Delta(Clock::Real));
-    PlaceContent(Lerp(zoomContent->scale, _desiredScale, step));
+    // Closing in by a fraction of the way stalls a few floats short of the goal, and never comes to rest there.
+    const float scale = Lerp(zoomContent->scale, _desiredScale, step);
+    PlaceContent(std::abs(scale - _desiredScale) < Arrived ? _desiredScale : scale);
     if (IsZoomed(zoomContent->scale)) KeepOnScreen();
 }
 

@@ -35,8 +35,9 @@ private:
     void OnEnable() override { _desiredScale = CurrentScale(); }
     void OnUpdate() override;
 
-    // Differences of scale: one that cannot be seen, and one at which a tap still finds the bubble at rest.
-    static constexpr float Unseen = 0.01f, NearlyAtRest = 0.05f;
+    // Differences of scale: one that counts as none, one that cannot be seen, and one at which a tap still finds the
+    // bubble at rest.
+    static constexpr float Arrived = 0.0001f, Unseen = 0.01f, NearlyAtRest = 0.05f;
 
     float CurrentScale() const { return zoomContent ? zoomContent->scale : 1; }
     /// Where it rests, unzoomed, so that a frame would change nothing.

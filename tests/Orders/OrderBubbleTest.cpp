@@ -83,7 +83,7 @@ TEST_F(OrderBubble, ATapTogglesTheZoomUnlessItIsBoundToTheCustomer) {
     TapBubble();
     EXPECT_GT(Content().scale, 1.1f);
     TapBubble();
-    EXPECT_NEAR(Content().scale, 1, 0.001f);
+    EXPECT_EQ(Content().scale, 1) << "back at rest, where it is left alone";
     EXPECT_FALSE(Content().sortingOrder);
 
     int taps = 0;
