@@ -22,7 +22,7 @@ protected:
     struct Item {
         Ref<UIDragIngredient> drag;
         Ref<Image> image;
-        /// As it was last presented. Nothing else locks or tints an item.
+        /// As it was last presented. Nothing else locks or tints an item, and a drag that ends leaves it as locked.
         std::optional<bool> usable;
 
         /// Locking it this way also takes its ghost out of the player's hand.

@@ -33,14 +33,19 @@ void UIDragIngredient::OnBeginDrag(const PointerEvent& event) {
 // The drop comes first, so a ghost that is still here was refused.
 void UIDragIngredient::OnEndDrag(const PointerEvent&) {
     StopBeingActive();
-    GetNode().blocksHits = true;
+    CatchTouchesAgain();
     if (_ghost) StartRoutine(SnapBackAndDestroy(std::move(_ghost)));
 }
 
 void UIDragIngredient::ForceCancelDragVisuals() {
     StopAllRoutines();
     _ghost = {};
-    GetNode().blocksHits = true;
+    CatchTouchesAgain();
+}
+
+// A tray that has locked the item meanwhile has made it untouchable, which it must stay.
+void UIDragIngredient::CatchTouchesAgain() {
+    GetNode().blocksHits = GetNode().interactable;
 }
 
 void UIDragIngredient::Abandon() {

@@ -36,6 +36,8 @@ private:
 
     void Abandon();
     void StopBeingActive();
+    /// Once the item is no longer in the hand.
+    void CatchTouchesAgain();
     void SpawnGhost(const PointerEvent& event);
     void UpdateGhostPosition(const PointerEvent& event) const;
     Routine SnapBackAndDestroy(ScopedNode ghost) const;

@@ -104,6 +104,21 @@ TEST_F(Dragging, AnItemInTheHandVanishesWhenTheOrderEnds) {
     EXPECT_TRUE(IsAvailable(Ids::Ramen));
 }
 
+// The toppings lock as an order ends with one of them in the hand, and must stay locked for the next order until its
+// seasonings are in.
+TEST_F(Dragging, AToppingInTheHandAsTheOrderEndsIsLockedForTheNext) {
+    Take();
+    FillPlainCup();
+    PickUp(Ids::Seaweed, CentreOf("CupLeft"));
+    flow->ClearActiveOrder();
+    Wait(0.1s);
+    Release(CentreOf("CupLeft"));
+    Take();
+    Drag(Ids::Ramen, "CupLeft");
+    Drag(Ids::Udon, "CupRight");
+    EXPECT_FALSE(IsAvailable(Ids::Seaweed));
+}
+
 TEST_F(Dragging, TheTraysAndTheServeButtonsOpenAsTheCupFills) {
     EXPECT_EQ(OpenTrays(), "----");
     Take();
