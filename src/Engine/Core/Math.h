@@ -47,6 +47,8 @@ struct Insets {
 struct Rect {
     Vec2 min{0}, max{0};
 
+    friend bool operator==(const Rect&, const Rect&) = default;
+
     static Rect Around(Vec2 centre, Vec2 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
 
     Vec2 Size() const { return max - min; }
@@ -61,6 +63,8 @@ struct Rect {
 /// Maps one space into another: the images of its two axes and of its origin.
 struct Transform {
     Vec2 x{1, 0}, y{0, 1}, origin{0};
+
+    friend bool operator==(const Transform&, const Transform&) = default;
 
     static Transform From(Vec2 origin, float scale, float degrees) {
         if (degrees == 0) return {{scale, 0}, {0, scale}, origin};

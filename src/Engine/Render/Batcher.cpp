@@ -99,13 +99,11 @@ bool Batcher::Batched::IsMadeLike(const Batched& other) const {
     const Shape& b = other.shape;
     const auto isSameSubject = [&] {
         const auto *first = a.subject.As<SpriteDraw>(), *second = b.subject.As<SpriteDraw>();
-        if (!first || !second) return subjectId == other.subjectId;
-        return first->sprite == second->sprite && first->fit == second->fit && first->fill == second->fill;
+        return first && second ? *first == *second : subjectId == other.subjectId;
     };
     return texelOrigin == other.texelOrigin && texels == other.texels && a.size == b.size &&
-           a.subjectSize == b.subjectSize && a.isSnapped == b.isSnapped && a.toScreen.x == b.toScreen.x &&
-           a.toScreen.y == b.toScreen.y && a.toScreen.origin == b.toScreen.origin && a.color == b.color &&
-           isSameSubject();
+           a.subjectSize == b.subjectSize && a.isSnapped == b.isSnapped && a.toScreen == b.toScreen &&
+           a.color == b.color && isSameSubject();
 }
 
 void Batcher::BeginFrame() {

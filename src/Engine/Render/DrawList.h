@@ -23,9 +23,13 @@ struct SpriteDraw {
     const Sprite* sprite = nullptr;
     SpriteFit fit = SpriteFit::Stretch;
     float fill = 1;  // the part of the rectangle, from its left edge, that is shown
+
+    friend bool operator==(const SpriteDraw&, const SpriteDraw&) = default;
 };
 
-struct SolidDraw {};
+struct SolidDraw {
+    friend bool operator==(const SolidDraw&, const SolidDraw&) = default;
+};
 
 struct DrawItem {
     std::variant<SolidDraw, SpriteDraw, const MeasuredText*, const Texture*> content;

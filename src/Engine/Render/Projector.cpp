@@ -90,21 +90,14 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
 bool Projector::Projection::IsOf(const DrawItem& other) const {
     const auto isSameContent = [&](const auto& content) {
         using Kind = std::decay_t<decltype(content)>;
-        const Kind& was = std::get<Kind>(item->content);
-        if constexpr (std::is_same_v<Kind, SpriteDraw>) {
-            return was.sprite == content.sprite && was.fit == content.fit && was.fill == content.fill;
-        } else if constexpr (std::is_same_v<Kind, const MeasuredText*>) {
+        if constexpr (std::is_same_v<Kind, const MeasuredText*>) {
             return subjectId == Subject(content).Id();
-        } else if constexpr (std::is_same_v<Kind, const Texture*>) {
-            return was == content;
         } else {
-            return true;
+            return std::get<Kind>(item->content) == content;
         }
     };
     return item && item->content.index() == other.content.index() && std::visit(isSameContent, other.content) &&
-           item->rect.min == other.rect.min && item->rect.max == other.rect.max &&
-           item->transform.x == other.transform.x && item->transform.y == other.transform.y &&
-           item->transform.origin == other.transform.origin && item->color == other.color;
+           item->rect == other.rect && item->transform == other.transform && item->color == other.color;
 }
 
 // Size and place are compared whatever the subject, so a face that blinks does not count as having moved.
