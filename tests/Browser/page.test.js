@@ -58,7 +58,7 @@ story("a picture whose canvas loses its context before it is handed over is pain
         const { Easel } = await import("./drawing/easel.js");
         const easel = new Easel(null);
         const imprint = { size: { x: 8, y: 8 }, origin: { x: 1, y: 1 }, scale: { x: 1, y: 1 }, mayBeKept: true };
-        const square = { kind: "art", isReady: () => true, draw: (context) => context.fillRect(0, 0, 6, 6) };
+        const square = { kind: "square", isReady: () => true, draw: (context) => context.fillRect(0, 0, 6, 6) };
         const canvases = new Set(document.querySelectorAll("#workshop canvas"));
         easel.paint("square", imprint, square);
         easel.paintWaiting(1000);
@@ -66,12 +66,12 @@ story("a picture whose canvas loses its context before it is handed over is pain
         const [painted] = [...document.querySelectorAll("#workshop canvas")].filter((it) => !canvases.has(it));
         painted.width = 0;
         painted.dispatchEvent(new Event("contextlost"));
-        const afterLoss = easel.paint("square", imprint, square);
+        const afterLoss = easel.take("square");
         easel.paintWaiting(1000);
         const [holder] = [...document.querySelectorAll("#workshop canvas")].filter((it) => it.width === 8);
         const reader = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
         reader.drawImage(holder, 0, 0);
-        return [afterLoss, easel.paint("square", imprint, square), reader.getImageData(3, 3, 1, 1).data[3]];
+        return [afterLoss, easel.take("square"), reader.getImageData(3, 3, 1, 1).data[3]];
     });
     assert.deepEqual(answers, [null, true, 255]);
 });

@@ -1,5 +1,6 @@
 #include "Host/Web/PageRasteriser.h"
 
+#include <limits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -40,13 +41,11 @@ Js Describe(const Imprint& imprint, const Bitmap& bitmap) {
     return object;
 }
 
-/// `pixels` is null for "not yet", and true for a picture that the page kept. A browser hands them out with straight
-/// alpha.
-bool Take(const Js& pixels, Bitmap& into) {
-    if (pixels.isNull()) return false;
+/// `pixels` is true for a picture that the page kept. A browser hands them out with straight alpha.
+void Take(const Js& pixels, Bitmap& into) {
     if (pixels.isTrue()) {
         into.Keep();
-        return true;
+        return;
     }
     into.Clear();
     ViewOf(reinterpret_cast<std::uint8_t*>(into.pixels.data()), into.pixels.size() * sizeof(Pixel))
@@ -54,10 +53,10 @@ bool Take(const Js& pixels, Bitmap& into) {
     for (Pixel& pixel : into.pixels) {
         if (pixel.a != 0xFF && pixel != Pixel{}) pixel = Premultiplied(pixel);
     }
-    return true;
 }
 
-/// What tells one picture from another: what it shows, and where and how large it goes.
+/// What tells one picture from another: what it shows, and where and how large it goes. The page knows it by as much of
+/// it as a number there holds whole.
 std::uint64_t PictureOf(std::string_view subject, const Imprint& imprint, const Bitmap& into) {
     const Vec2 size{into.size};
     return Hasher()
@@ -76,24 +75,31 @@ Vec2 PageRasteriser::Measure(const TextBlock& block) {
 bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
     const std::string path = "art/" + sprite.name + ".svg";
     return Ask(PictureOf(path, imprint, into), into,
-               [&] { return _illustrator.call<Js>("paint", path, Describe(imprint, into)); });
+               [&](double key) { _illustrator.call<void>("paint", key, path, Describe(imprint, into)); });
 }
 
 bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
     const std::uint64_t hash = text.hash;
-    return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into,
-               [&] { return _typesetter.call<Js>("paint", Describe(text.block), Describe(imprint, into)); });
+    return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into, [&](double key) {
+        _typesetter.call<void>("paint", key, Describe(text.block), Describe(imprint, into));
+    });
 }
 
 void PageRasteriser::Await(Milliseconds limit) {
     Follow(_easel.call<int>("paintWaiting", limit.count()));
 }
 
-bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask) {
+bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::function<void(double key)>& order) {
     if (_asked.contains(picture)) return false;
-    if (Take(ask(), into)) return true;
-    _asked.insert(picture);
-    return false;
+    const auto key = static_cast<double>(picture >> (64 - std::numeric_limits<double>::digits));
+    const Js pixels = _easel.call<Js>("take", key);
+    if (pixels.isUndefined()) order(key);
+    if (pixels.isUndefined() || pixels.isNull()) {
+        _asked.insert(picture);
+        return false;
+    }
+    Take(pixels, into);
+    return true;
 }
 
 void PageRasteriser::Follow(int pageChanges) {

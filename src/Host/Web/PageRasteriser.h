@@ -31,9 +31,10 @@ public:
     void LookAtPage(int pageChanges) { Follow(pageChanges); }
 
 private:
-    /// Asking the page for a picture costs a slow phone a good part of a millisecond, so one that it is painting is
-    /// asked for again only once something there has changed.
-    bool Ask(std::uint64_t picture, Bitmap& into, const std::function<Js()>& ask);
+    /// Looking for a picture on the page is cheap, and it is described to the page only when the page has none: that
+    /// costs a slow phone a good part of a millisecond. One that it is painting is looked for again only once something
+    /// there has changed.
+    bool Ask(std::uint64_t picture, Bitmap& into, const std::function<void(double key)>& order);
     void Follow(int pageChanges);
 
     Js _easel;

@@ -21,6 +21,8 @@ const LONGEST_WAIT_MILLISECONDS = 100;
 /** Until it has painted something, a page is taken to be a slow phone. */
 const FIRST_GUESS_MILLISECONDS_PER_PICTURE = 2;
 const FIRST_GUESS_MILLISECONDS_PER_PIXEL = 4e-5;
+/** What shrinking a canvas may take a slow phone. */
+const SHRINKING_MILLISECONDS = 1;
 
 const workshop = document.getElementById("workshop");
 const readable = document.getElementById("sketchpad").getContext("2d", { willReadFrequently: true });
@@ -30,8 +32,14 @@ const readable = document.getElementById("sketchpad").getContext("2d", { willRea
  * same whatever its size, and one that is read back costs by the pixel.
  */
 class Cost {
-    #perPicture = FIRST_GUESS_MILLISECONDS_PER_PICTURE;
-    #perPixel = FIRST_GUESS_MILLISECONDS_PER_PIXEL;
+    #perPicture;
+    #perPixel;
+
+    /** Until it has been seen, a kind is taken to cost as much as the costliest of `others`. */
+    constructor(others) {
+        this.#perPicture = Math.max(FIRST_GUESS_MILLISECONDS_PER_PICTURE, ...others.map((cost) => cost.#perPicture));
+        this.#perPixel = Math.max(FIRST_GUESS_MILLISECONDS_PER_PIXEL, ...others.map((cost) => cost.#perPixel));
+    }
 
     of({ size, mayBeKept }) {
         return mayBeKept ? this.#perPicture : this.#perPixel * size.x * size.y;
@@ -48,8 +56,8 @@ class Order {
     result = null;
     lastAsked = performance.now();
 
-    constructor(imprint, cost, { isReady, draw }) {
-        Object.assign(this, { imprint, cost, isReady, draw });
+    constructor(imprint, kind, cost, { isReady, draw }) {
+        Object.assign(this, { imprint, kind, cost, isReady, draw });
     }
 
     get isKept() {
@@ -65,11 +73,12 @@ export class Easel {
     changes = 0;
     #gl;
     #measuring = this.#newCanvas(); // like those that paint, though it never holds a picture
-    #costs = { art: new Cost(), text: new Cost() };
+    #costs = new Map(); // by kind
     #idle = []; // canvases that hold no picture
     #waiting = new Map(); // orders by what they describe, the oldest first
     #handedOver = null; // the canvas of the last picture that stayed on one
     #isScheduled = false;
+    #isShrinkScheduled = false;
     #hasTurnedAway = false; // an order, since the last room was made
 
     /** `gl` is the context that holds the game's texture. */
@@ -83,31 +92,38 @@ export class Easel {
     }
 
     /**
-     * Has `draw(context)` paint in canvas units from the imprint's corner, once `isReady()`. `key` tells one picture
-     * from another, and `kind` ("art" or "text") those that cost alike. Returns null until the picture is painted;
-     * then true when it stays on a canvas for `upload`, or its pixels, with straight alpha, when it does not.
+     * The picture that `key` stands for: null until it is painted; then true when it stays on a canvas for `upload`, or
+     * its pixels, with straight alpha, when it does not; and undefined when none has been asked for under `key`, as
+     * asking costs the game more than this.
      */
-    paint(key, imprint, { kind, isReady, draw }) {
+    take(key) {
         const order = this.#waiting.get(key);
-        if (order?.result) {
-            this.#waiting.delete(key);
-            this.#madeRoom();
-            if (!order.isKept) return order.result;
-            this.#handedOver = order.result;
-            return true;
-        }
-        if (order) {
+        if (!order) return undefined;
+        if (!order.result) {
             order.lastAsked = performance.now();
             return null;
         }
+        this.#waiting.delete(key);
+        this.#madeRoom();
+        if (!order.isKept) return order.result;
+        this.#handedOver = order.result;
+        return true;
+    }
+
+    /**
+     * Has `draw(context)` paint in canvas units from the imprint's corner, once `isReady()`, for `take(key)`. `kind`
+     * names the pictures that cost alike: "text", or an image's path, as one image can cost a slow phone many times
+     * what another does.
+     */
+    paint(key, imprint, { kind, isReady, draw }) {
+        if (this.#waiting.has(key)) return;
         this.#forgetUnwanted();
         if (this.#waiting.size < MOST_WAITING) {
-            this.#waiting.set(key, new Order(imprint, this.#costs[kind], { isReady, draw }));
+            this.#waiting.set(key, new Order(imprint, kind, this.#costOf(kind), { isReady, draw }));
             this.#scheduleBetweenFrames();
         } else {
             this.#hasTurnedAway = true;
         }
-        return null;
     }
 
     /**
@@ -122,8 +138,12 @@ export class Easel {
         return this.changes;
     }
 
-    /** An image that failed to load paints nothing, so only this has the game ask again, and hear that it cannot. */
-    noteFailedImage() {
+    /**
+     * An image that failed to load paints nothing: its orders, of its `kind`, are given up, so that the game asks
+     * again, and hears that it cannot.
+     */
+    noteFailedImage(kind) {
+        for (const [key, order] of this.#waiting) if (order.kind === kind) this.#waiting.delete(key);
         ++this.changes;
     }
 
@@ -135,6 +155,11 @@ export class Easel {
         gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
         this.#release(this.#handedOver);
         this.#handedOver = null;
+    }
+
+    #costOf(kind) {
+        if (!this.#costs.has(kind)) this.#costs.set(kind, new Cost([...this.#costs.values()]));
+        return this.#costs.get(kind);
     }
 
     *#unpainted() {
@@ -202,9 +227,33 @@ export class Easel {
     }
 
     #release(canvas) {
-        // Shrunk, it gives the memory that it held back.
-        canvas.canvas.width = canvas.canvas.height = 0;
         this.#idle.push(canvas);
+        this.#shrinkBetweenFrames();
+    }
+
+    /**
+     * A canvas that is shrunk gives back the memory that it held, but shrinking one that a texture was just filled from
+     * costs a slow phone half a millisecond: so those that are idle are shrunk between frames.
+     */
+    #shrinkBetweenFrames() {
+        if (this.#isShrinkScheduled) return;
+        this.#isShrinkScheduled = true;
+        betweenFrames(
+            (deadline) => {
+                this.#isShrinkScheduled = false;
+                let mayShrink = true;
+                for (const { canvas } of this.#idle) {
+                    if (canvas.width === 0 && canvas.height === 0) continue;
+                    if (!mayShrink && !hasTimeFor(deadline, SHRINKING_MILLISECONDS)) {
+                        this.#shrinkBetweenFrames();
+                        return;
+                    }
+                    canvas.width = canvas.height = 0;
+                    mayShrink = false;
+                }
+            },
+            { timeout: LONGEST_WAIT_MILLISECONDS },
+        );
     }
 
     #newCanvas() {

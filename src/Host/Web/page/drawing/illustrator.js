@@ -12,12 +12,12 @@ const READING_MILLISECONDS = 4;
 /** A page that never has a long enough moment to spare still gets its art, this much later. */
 const LONGEST_WAIT_MILLISECONDS = 250;
 
-function startLoading(load, svg, easel) {
+function startLoading(path, load, svg, easel) {
     load.image = new Image();
     load.image.onload = () => (load.outcome = "load");
     load.image.onerror = () => {
         load.outcome = "error";
-        easel.noteFailedImage();
+        easel.noteFailedImage(path);
     };
     // Not a blob, which costs a round trip to another process.
     load.image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
@@ -28,21 +28,21 @@ export class Illustrator {
     #easel;
     #loads = new Map(); // {image, outcome} by path, with no image until it is begun
     #painted = new Set(); // the oldest first
+    #unbegun = []; // {path, load, askedAt} of the images to begin between frames, the oldest first
 
     constructor(files, easel) {
         this.#files = files;
         this.#easel = easel;
     }
 
-    /** What `Easel.paint` returns. */
-    paint(path, imprint) {
+    /** Asks the easel for the image at `path`, as `imprint` describes, to be taken under `key`. */
+    paint(key, path, imprint) {
         if (!this.#loads.has(path)) this.#loadBetweenFrames(path);
         if (this.#loads.get(path).outcome === "error") throw new Error(`${path}: it cannot be drawn`);
-        const key = `${path} ${JSON.stringify(imprint)}`;
         // The image as it is when the picture is painted: the one that was asked for may have been forgotten since,
         // before it was begun, and another begun in its place.
-        return this.#easel.paint(key, imprint, {
-            kind: "art",
+        this.#easel.paint(key, imprint, {
+            kind: path,
             isReady: () => this.#loads.get(path)?.outcome === "load",
             draw: (easel) => {
                 easel.drawImage(this.#loads.get(path).image, 0, 0);
@@ -54,18 +54,34 @@ export class Illustrator {
     #loadBetweenFrames(path) {
         const load = { image: null, outcome: null };
         this.#loads.set(path, load);
-        const askedAt = performance.now();
-        const begin = (deadline) => {
+        this.#unbegun.push({ path, load, askedAt: performance.now() });
+        if (this.#unbegun.length === 1) betweenFrames(this.#beginWaiting, { timeout: LONGEST_WAIT_MILLISECONDS });
+    }
+
+    /**
+     * One image a moment, as its reading follows at once, and one request for the moments: asking the browser for one
+     * costs a slow phone a good part of a millisecond in the frame that asks.
+     */
+    #beginWaiting = (deadline) => {
+        while (this.#unbegun.length > 0) {
+            const { path, load, askedAt } = this.#unbegun[0];
             // One that was forgotten while it waited is begun again when it is next asked for.
-            if (this.#loads.get(path) !== load) return;
+            if (this.#loads.get(path) !== load) {
+                this.#unbegun.shift();
+                continue;
+            }
             // From the first asking, or moments that are always a little too short would put it off for ever.
             const waitLeft = askedAt + LONGEST_WAIT_MILLISECONDS - performance.now();
             const isLate = deadline && !deadline.didTimeout && waitLeft >= 1;
-            if (isLate && !hasTimeFor(deadline, READING_MILLISECONDS)) betweenFrames(begin, { timeout: waitLeft });
-            else startLoading(load, this.#files[path], this.#easel);
-        };
-        betweenFrames(begin, { timeout: LONGEST_WAIT_MILLISECONDS });
-    }
+            if (isLate && !hasTimeFor(deadline, READING_MILLISECONDS)) break;
+            this.#unbegun.shift();
+            startLoading(path, load, this.#files[path], this.#easel);
+            if (isLate) break;
+        }
+        if (this.#unbegun.length === 0) return;
+        const waitLeft = this.#unbegun[0].askedAt + LONGEST_WAIT_MILLISECONDS - performance.now();
+        betweenFrames(this.#beginWaiting, { timeout: Math.max(waitLeft, 1) });
+    };
 
     #notePainted(path) {
         this.#painted.delete(path);

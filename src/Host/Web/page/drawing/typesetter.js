@@ -50,9 +50,9 @@ export class Typesetter {
         return { x: width * scale, y: lines.length * LINE_HEIGHT * scale };
     }
 
-    /** What `Easel.paint` returns. */
-    paint(block, imprint) {
-        return this.#easel.paint(JSON.stringify([block, imprint]), imprint, {
+    /** Asks the easel for `block`, as `imprint` describes, to be taken under `key`. */
+    paint(key, block, imprint) {
+        this.#easel.paint(key, imprint, {
             kind: "text",
             isReady: () => true,
             draw: (easel) => {
