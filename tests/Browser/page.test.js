@@ -178,12 +178,14 @@ const missing = (file) => (phone) => phone.page.route(`**/${file}`, (route) => r
 const withoutWebGl = (phone) => phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
 const withoutWebAssembly = (phone) => phone.page.addInitScript(() => delete window.WebAssembly);
 const misconfigured = (phone) => phone.configure({ "config/game.json": { noodles: 7 } });
+const withBrokenLogo = (phone) => phone.replaceFiles({ "art/title/logo.svg": "<svg" });
 for (const [trouble, cause, element, message] of [
     ["no WebGL", withoutWebGl, "#failure", /needs WebGL/],
     ["no WebAssembly", withoutWebAssembly, "#failure", /needs WebAssembly/],
     ["a missing script", missing("loop.js"), "#failure", /could not be loaded/],
     ["a missing program", missing("zarnel.wasm"), "#failure", /could not be loaded.*zarnel\.wasm/],
     ["a malformed asset", misconfigured, "#failure", /could not be loaded.*game\.json/],
+    ["an image that cannot be drawn", withBrokenLogo, "#failure", /logo\.svg/],
     ["a missing tune", missing("menu_tune.ogg"), "#warning", /sound could not be loaded/],
 ]) {
     story(`${trouble} gives a readable message`, async (phone) => {

@@ -69,11 +69,21 @@ export class Phone {
 
     /** Serves the game with some fields of its configuration files replaced. */
     async configure(changes) {
-        const assets = JSON.parse(await readFile(join(SITE_FOLDER, "assets.json")));
+        const assets = await this.#shippedFiles();
         for (const [path, fields] of Object.entries(changes)) {
             assets[path] = JSON.stringify({ ...JSON.parse(assets[path]), ...fields });
         }
         await this.page.route("**/assets.json", (route) => route.fulfill({ json: assets }));
+    }
+
+    /** Ships `files`, by path, in place of what the game has there. */
+    async replaceFiles(files) {
+        const assets = { ...(await this.#shippedFiles()), ...files };
+        await this.page.route("**/assets.json", (route) => route.fulfill({ json: assets }));
+    }
+
+    async #shippedFiles() {
+        return JSON.parse(await readFile(join(SITE_FOLDER, "assets.json")));
     }
 
     async visit() {
