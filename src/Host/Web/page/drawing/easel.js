@@ -32,13 +32,13 @@ const readable = document.getElementById("sketchpad").getContext("2d", { willRea
  * same whatever its size, and one that is read back costs by the pixel.
  */
 class Cost {
-    #perPicture;
-    #perPixel;
+    #perPicture = FIRST_GUESS_MILLISECONDS_PER_PICTURE;
+    #perPixel = FIRST_GUESS_MILLISECONDS_PER_PIXEL;
 
-    /** Until it has been seen, a kind is taken to cost as much as the costliest of `others`. */
-    constructor(others) {
-        this.#perPicture = Math.max(FIRST_GUESS_MILLISECONDS_PER_PICTURE, ...others.map((cost) => cost.#perPicture));
-        this.#perPixel = Math.max(FIRST_GUESS_MILLISECONDS_PER_PIXEL, ...others.map((cost) => cost.#perPixel));
+    /** Takes on what `other` costs, wherever that is more. */
+    raiseTo(other) {
+        this.#perPicture = Math.max(this.#perPicture, other.#perPicture);
+        this.#perPixel = Math.max(this.#perPixel, other.#perPixel);
     }
 
     of({ size, mayBeKept }) {
@@ -74,6 +74,7 @@ export class Easel {
     #gl;
     #measuring = this.#newCanvas(); // like those that paint, though it never holds a picture
     #costs = new Map(); // by kind
+    #costliest = new Cost(); // what a kind that has not been painted yet is taken to cost
     #idle = []; // canvases that hold no picture
     #waiting = new Map(); // orders by what they describe, the oldest first
     #handedOver = null; // the canvas of the last picture that stayed on one
@@ -158,7 +159,11 @@ export class Easel {
     }
 
     #costOf(kind) {
-        if (!this.#costs.has(kind)) this.#costs.set(kind, new Cost([...this.#costs.values()]));
+        if (!this.#costs.has(kind)) {
+            const cost = new Cost();
+            cost.raiseTo(this.#costliest);
+            this.#costs.set(kind, cost);
+        }
         return this.#costs.get(kind);
     }
 
@@ -219,6 +224,7 @@ export class Easel {
         order.draw(easel);
         order.result = canvas ?? easel.getImageData(0, 0, size.x, size.y).data;
         order.cost.learn(order.imprint, performance.now() - start);
+        this.#costliest.raiseTo(order.cost);
         ++this.changes;
     }
 
