@@ -14,12 +14,30 @@ function useFontOf(easel, run, locale) {
     easel.font = fontOf(run, locale);
 }
 
+/**
+ * What runs of text measure, by their language, font and text. Measuring costs a slow phone a good part of a
+ * millisecond, and the same few words come back order after order.
+ */
+const widths = new Map();
+const MOST_WIDTHS = 4000;
+
+function widthOf(easel, run, locale) {
+    const key = `${locale} ${fontOf(run, locale)} ${run.text}`;
+    let width = widths.get(key);
+    if (width === undefined) {
+        if (widths.size >= MOST_WIDTHS) widths.clear();
+        useFontOf(easel, run, locale);
+        width = easel.measureText(run.text).width;
+        widths.set(key, width);
+    }
+    return width;
+}
+
 function measureLine(easel, runs, locale) {
     let width = 0;
     const placed = runs.map((run) => {
-        useFontOf(easel, run, locale);
         const x = width;
-        width += easel.measureText(run.text).width;
+        width += widthOf(easel, run, locale);
         return { ...run, x };
     });
     return { runs: placed, width };

@@ -31,8 +31,13 @@ export class Clip {
         return this.#pieceLength === this.length;
     }
 
+    /**
+     * An effect is wanted whole in the frame that plays it, where decoding it would take a slow phone several frames'
+     * share, so it is decoded as soon as there is a moment for it.
+     */
     receive(decoder) {
         this.#decoder = decoder;
+        if (this.isEffect) betweenFrames(() => (this.#lastPiece ??= this.#pieceFrom(0)));
     }
 
     /** {start, buffer}: the piece that holds a sample. The last one ends exactly where the clip does. */
