@@ -54,10 +54,13 @@ void OrderBubbleView::OnCreate() {
     WhileAlive(Localization::OnLocaleChanged(), [this] { Draw(); });
 }
 
+// The queue and the bench show every customer again whenever someone moves up, mostly with the order they have.
 void OrderBubbleView::Render(const Domain::OrderBubbleData& data) {
     LogRender(data);
+    if (_isDrawn && data == _data) return;
     _data = data;
     Draw();
+    _isDrawn = true;
 }
 
 void OrderBubbleView::SetArrow(int index) {
