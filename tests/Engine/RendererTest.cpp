@@ -343,6 +343,26 @@ TEST_F(Rendering, WhatStaysOnShowSurvivesTheRecyclingOfEveryPage) {
     }
 }
 
+// Each passer fills a page and takes the whole budget, so what is on the oldest page is not moved before it is emptied.
+TEST_F(Rendering, APictureThatGoesWithItsPageIsMissedAndPaintedAgain) {
+    ShowBackdrop();
+    Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    Show(SpriteDraw{&b}, {0, 100}, {5000, 1000});
+    Draw();
+    rasteriser.cost = Painter::Budget;
+    const std::vector<Sprite> passers(Atlas::PageCount, b);
+    for (const Sprite& passer : passers) {
+        ASSERT_EQ(gpu.At(39, 19), Texel(39, 19, 'a'));
+        list.items.back().content = SpriteDraw{&passer};
+        Draw();
+    }
+    EXPECT_EQ(gpu.At(39, 19), Pixel{});
+
+    rasteriser.cost = {};
+    EXPECT_TRUE(Draw().IsSharp());
+    EXPECT_EQ(gpu.At(39, 19), Texel(39, 19, 'a'));
+}
+
 TEST_F(Rendering, WhatBreathesIsPaintedOnlyOnceForEachPageThatItMustLeave) {
     ShowBackdrop();
     Show(SpriteDraw{&a}, {0, 0}, {40, 20});

@@ -52,7 +52,7 @@ private:
         Vec2 subjectSize{0};
         Vec2 exactExtent{0};
         const Picture* picture = nullptr;
-        int paintings = -1;  // the count of pictures painted when it was looked up
+        bool isPictureFound = false;  // since its subject was last painted, or a page was turned
 
         /// A texture may be followed by another of another size at the same address, so it is fitted every frame.
         bool IsFor(const Shape& shape) const {
@@ -72,6 +72,8 @@ private:
     void Await(Milliseconds limit);
     void Warm(float pixelsPerUnit);
     bool Paint(const Subject& subject, Vec2 extent);
+    /// Those of the subject with this id, or all when it is null.
+    void ForgetPictures(std::optional<std::uint64_t> subjectId);
     void LookAt(std::span<const Shape> shapes);
 
     Rasteriser& _rasteriser;
@@ -83,8 +85,7 @@ private:
     float _sharpness = 1;   // texels to a pixel
     float _sizeStep;
     std::span<const Shape> _shapes;
-    std::vector<Look> _looks;  // of each of the shapes, by its place in the frame
-    int _paintings = 0;
+    std::vector<Look> _looks;          // of each of the shapes, by its place in the frame
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;
 };
