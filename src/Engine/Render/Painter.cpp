@@ -73,11 +73,9 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
 }
 
 void Painter::LookAt(std::span<const Shape> shapes) {
-    _shapes = shapes;
-    _looks.resize(shapes.size());
-    for (std::size_t index = 0; index < shapes.size(); ++index) {
-        const Shape& shape = shapes[index];
-        Look& look = _looks[index];
+    for (const Shape& shape : shapes) {
+        if (_looks.size() <= shape.slot) _looks.resize(shape.slot + 1);
+        Look& look = _looks[shape.slot];
         if (look.IsFor(shape)) continue;
         look = {.subjectId = shape.subject.Id(),
                 .subjectSize = shape.subjectSize,
