@@ -9,6 +9,7 @@ enum Axis { Across, Down };
 
 /// How far a shape is looked for among the last frame's, past those that have gone: as far as a bubble's worth.
 constexpr std::size_t LookAhead = 32;
+constexpr std::size_t VerticesInQuad = 6;
 
 /// Cuts one side of a shape into strips.
 class Cutter {
@@ -173,15 +174,6 @@ void Batcher::Keep(std::size_t from, std::size_t to) {
     _end = end;
 }
 
-void Batcher::Put(std::span<const Vertex> triangles) {
-    const std::size_t end = _end + triangles.size();
-    SaveBefore(end);
-    if (_triangles.size() < end) _triangles.resize(end);
-    std::copy(triangles.begin(), triangles.end(), _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
-    _rewritten = _rewritten.With({_end, end});
-    _end = end;
-}
-
 // The shapes that have not been passed come in their order, so all that may be wanted of the last frame lies from the
 // first of them to its end.
 void Batcher::SaveBefore(std::size_t end) {
@@ -192,14 +184,17 @@ void Batcher::SaveBefore(std::size_t end) {
     _isSaved = true;
 }
 
+// Straight into place, once the room that it takes is known.
 void Batcher::Cut(const Shape& shape, const Picture& picture) {
-    _cut.clear();
     Cutter(shape, picture, Across, _columns).Cut();
     Cutter(shape, picture, Down, _rows).Cut();
+    const std::size_t begin = _end, end = _end + VerticesInQuad * _columns.size() * _rows.size();
+    SaveBefore(end);
+    if (_triangles.size() < end) _triangles.resize(end);
     for (const Strip& row : _rows) {
         for (const Strip& column : _columns) AddQuad(shape, picture.Origin(), column, row);
     }
-    Put(_cut);
+    _rewritten = _rewritten.With({begin, end});
 }
 
 void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row) {
@@ -210,7 +205,9 @@ void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column,
     const Vertex topRight = corner({column.to, row.from}, {column.texelTo, row.texelFrom});
     const Vertex bottomLeft = corner({column.from, row.to}, {column.texelFrom, row.texelTo});
     const Vertex bottomRight = corner({column.to, row.to}, {column.texelTo, row.texelTo});
-    _cut.insert(_cut.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    for (const Vertex& vertex : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
+        _triangles[_end++] = vertex;
+    }
 }
 
 }  // namespace Zarnel2::inline Engine

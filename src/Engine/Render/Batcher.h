@@ -44,10 +44,10 @@ private:
     /// What it passes, whether it finds one or takes the next one's turn, is not looked at again in this frame.
     const Batched* Predecessor(const Batched& batched);
     void Cut(const Shape& shape, const Picture& picture);
+    /// Puts its triangles at `_end`, where room has been made for them.
     void AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row);
     /// Puts the last frame's triangles from `from` up to `to` next, unless they are already there.
     void Keep(std::size_t from, std::size_t to);
-    void Put(std::span<const Vertex> triangles);
     /// Before this frame's triangles reach `end`, sets aside those of the last frame that may still be kept.
     void SaveBefore(std::size_t end);
 
@@ -60,7 +60,6 @@ private:
     std::size_t _savedFrom = 0;
     bool _isSaved = false;
     VertexRange _rewritten;
-    std::vector<Vertex> _cut;  // of one shape
     std::vector<Batched> _batched, _lastBatched;
     std::size_t _nextLast = 0;  // the first of `_lastBatched` that has not been passed
 };
