@@ -42,22 +42,36 @@ Ref<Label> ApplyText(Ref<Node> node, std::string_view text) {
     return label;
 }
 
+/// Each arrow once, where neighbouring places share one, as all the places of a bubble mostly do.
+template <class Visit>
+void ForEachArrow(const std::vector<Ref<Node>>& arrows, Visit visit) {
+    const Ref<Node>* last = nullptr;
+    for (const Ref<Node>& arrow : arrows) {
+        if (last && *last == arrow) continue;
+        last = &arrow;
+        visit(arrow);
+    }
+}
+
 }  // namespace
 
 void ShowOnlyArrow(const std::vector<Ref<Node>>& arrows, int index) {
     const Ref<Node> shown =
         index >= 0 && index < std::ssize(arrows) ? arrows[static_cast<std::size_t>(index)] : nullptr;
-    for (const Ref<Node>& arrow : arrows) SetActive(arrow, arrow == shown);
+    ForEachArrow(arrows, [&](const Ref<Node>& arrow) { SetActive(arrow, arrow == shown); });
 }
 
 void OrderBubbleView::OnCreate() {
     WhileAlive(Localization::OnLocaleChanged(), [this] { Draw(); });
 }
 
+// The queue and the bench show every customer again whenever someone moves up, mostly with the order they have.
 void OrderBubbleView::Render(const Domain::OrderBubbleData& data) {
     LogRender(data);
+    if (_isDrawn && data == _data) return;
     _data = data;
     Draw();
+    _isDrawn = true;
 }
 
 void OrderBubbleView::SetArrow(int index) {
@@ -68,9 +82,9 @@ void OrderBubbleView::SetArrow(int index) {
 
 void OrderBubbleView::SetSelectionHighlight(bool on) {
     _selectionHighlightOn = on;
-    for (const Ref<Node>& arrow : arrowPointers) {
+    ForEachArrow(arrowPointers, [&](const Ref<Node>& arrow) {
         if (arrow) SetActive(arrow->Find("Highlight"), on && _activeArrowIndex >= 0 && arrow->IsActiveSelf());
-    }
+    });
 }
 
 std::string OrderBubbleView::LocalizeFromTable(std::string_view key) {

@@ -46,6 +46,8 @@ public:
     float seasoningLabelPadding = 16;
     std::function<std::string(std::string_view key)> Localize = LocalizeFromTable;
 
+    /// Leaves the bubble as it is when it shows that order already: what it looks up for an order is set before the
+    /// first is drawn.
     void Render(const Domain::OrderBubbleData& data);
     /// -1 for none.
     void SetArrow(int index);
@@ -78,6 +80,9 @@ private:
     const Sprite* FindMaterial(const std::string& seasoningId) const;
 
     Domain::OrderBubbleData _data;  // to be worded again when the language changes
+    /// Whether the nodes show `_data`. Nothing but this view changes them, and nothing but the language changes what
+    /// it makes of an order, so an order that it shows already is left as it is.
+    bool _isDrawn = false;
     int _activeArrowIndex = -1;
     bool _selectionHighlightOn = false;
 };

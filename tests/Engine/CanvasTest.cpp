@@ -128,6 +128,32 @@ TEST_F(Canvases, ALabelShrinksToFitButNotBelowItsMinimum) {
     EXPECT_EQ(label.Shaped().block.fontSize, 20);
 }
 
+TEST(Labels, ATextIsMeasuredOnceForItsWidthAndItsDrawingAndAgainForANewTextOrSize) {
+    struct CountingRuler : RoughRuler {
+        Vec2 Measure(const TextBlock& block) override {
+            ++measures;
+            return RoughRuler::Measure(block);
+        }
+        int measures = 0;
+    } ruler;
+    TouchDriver game;
+    game.textRuler = &ruler;
+    game.Start();
+    Label& label = AddLabel(Scene::Root(), "Label", {.fontSize = 40}, {}, Centred().Sized(600, 100));
+
+    label.SetText("Soy");
+    const float width = label.PreferredWidth();
+    EXPECT_EQ(label.Shaped().size.x, width);
+    EXPECT_EQ(ruler.measures, 1);
+
+    label.style.fontSize = 80;
+    EXPECT_GT(label.PreferredWidth(), width);
+    label.SetText("Soy sauce");
+    EXPECT_GT(label.Shaped().size.x, 2 * width);
+    EXPECT_EQ(label.PreferredWidth(), label.Shaped().size.x);
+    EXPECT_EQ(ruler.measures, 3);
+}
+
 TEST_F(Canvases, ATextFieldShowsTheCompositionAndEndsOnAPressElsewhereWithinItsLimit) {
     Node& node = Square(Scene::Root(), "Field", 0);
     TextField& field = node.Add<TextField>();

@@ -206,6 +206,25 @@ TEST_F(Rendering, AShapeIsNotComparedWithATextThatHasGone) {
     EXPECT_EQ(gpu.triangles, before);
 }
 
+// Each letter is a sprite in its own column, and the items go in the order of their columns.
+TEST_F(Rendering, WhatComesAndGoesBetweenTheItemsLeavesEachShowingItsOwn) {
+    ShowBackdrop();
+    const Sprite c{"c", {80, 40}};
+    const auto column = [](std::size_t index) { return static_cast<float>(50 * index); };
+    for (const std::string_view row : {"a b a b ", "acb a cb", "a   a   ", "cabcabca", "  b  b  ", "a b a b "}) {
+        list.items.resize(20);
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            if (row[index] != ' ')
+                Show(SpriteDraw{row[index] == 'a' ? &a : row[index] == 'b' ? &b : &c}, {column(index), 0}, {40, 20});
+        }
+        Draw();
+        for (std::size_t index = 0; index < row.size(); ++index) {
+            const Pixel wanted = row[index] == ' ' ? Pixel{} : Texel(5, 5, row[index]);
+            EXPECT_EQ(gpu.At(static_cast<int>(column(index)) + 5, 5), wanted) << '"' << row << "\" at " << index;
+        }
+    }
+}
+
 TEST_F(Rendering, APaintedTextureIsUprightPremultipliedAndFollowsItsUploads) {
     Texture texture(1, 2);
     texture.At(0, 0) = {255, 0, 0, 128};
@@ -341,6 +360,26 @@ TEST_F(Rendering, WhatStaysOnShowSurvivesTheRecyclingOfEveryPage) {
         }
         ASSERT_EQ(gpu.At(100, 300).b, 'b');
     }
+}
+
+// Each passer fills a page and takes the whole budget, so what is on the oldest page is not moved before it is emptied.
+TEST_F(Rendering, APictureThatGoesWithItsPageIsMissedAndPaintedAgain) {
+    ShowBackdrop();
+    Show(SpriteDraw{&a}, {0, 0}, {40, 20});
+    Show(SpriteDraw{&b}, {0, 100}, {5000, 1000});
+    Draw();
+    rasteriser.cost = Painter::Budget;
+    const std::vector<Sprite> passers(Atlas::PageCount, b);
+    for (const Sprite& passer : passers) {
+        ASSERT_EQ(gpu.At(39, 19), Texel(39, 19, 'a'));
+        list.items.back().content = SpriteDraw{&passer};
+        Draw();
+    }
+    EXPECT_EQ(gpu.At(39, 19), Pixel{});
+
+    rasteriser.cost = {};
+    EXPECT_TRUE(Draw().IsSharp());
+    EXPECT_EQ(gpu.At(39, 19), Texel(39, 19, 'a'));
 }
 
 TEST_F(Rendering, WhatBreathesIsPaintedOnlyOnceForEachPageThatItMustLeave) {

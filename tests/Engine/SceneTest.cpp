@@ -54,6 +54,23 @@ TEST_F(Scenes, AComponentWakesWithItsNodeAndIsDeletedAtTheEndOfTheFrame) {
     EXPECT_FALSE(parent);
 }
 
+TEST_F(Scenes, TheFirstComponentBelowIsTheFirstInTreeOrderThatTheSearchLets) {
+    game.Start([&](Node& root) {
+        Node& first = root.AddChild("First");
+        first.AddChild("Deep").Add<Witness>(story);
+        first.SetActive(false);
+        root.AddChild("Second").Add<Witness>(story);
+        root.AddChild("Third").Add<Witness>(story);
+    });
+    const auto found = [](Search search) { return Scene::Find<Witness>(search)->GetNode().name; };
+    EXPECT_EQ(found(Search::IncludeInactive), "Deep");
+    EXPECT_EQ(found(Search::ActiveOnly), "Second");
+
+    Scene::Root().Find("Second")->Destroy();
+    Scene::Root().Find("First")->Destroy();
+    EXPECT_EQ(found(Search::IncludeInactive), "Third") << "long before the end of the frame";
+}
+
 TEST_F(Scenes, EverythingInASceneOrATemplateIsBuiltAndCreatedBeforeAnyOfItIsEnabled) {
     const Template<Node> pair = [&](Node& parent) -> Node& {
         parent.AddChild("A").Add<Witness>(story);

@@ -16,10 +16,25 @@ void Label::SetText(std::string_view text) {
     if (_text == text) return;
     _text = text;
     _shapedUnder.reset();
+    _measuredUnder.reset();
 }
 
 float Label::PreferredWidth() const {
-    return _text.empty() ? 0 : TextMetrics::Measure(FullSizeBlock()).x;
+    return FullSize().x;
+}
+
+Label::Conditions Label::Now(Vec2 room) const {
+    return {style, color.WithAlpha(1), room, &Localization::Selected()};
+}
+
+// The host measures a text afresh each time it is asked, and a word is often measured for its pill and then drawn.
+Vec2 Label::FullSize() const {
+    if (_text.empty()) return Vec2{0};
+    const Conditions conditions = Now(Vec2{0});
+    if (_measuredUnder == conditions) return _fullSize;
+    _measuredUnder = conditions;
+    _fullSize = TextMetrics::Measure(FullSizeBlock());
+    return _fullSize;
 }
 
 TextBlock Label::FullSizeBlock() const {
@@ -32,7 +47,7 @@ TextBlock Label::FullSizeBlock() const {
 
 const MeasuredText& Label::ShapeFor(Vec2 room) const {
     const bool roomMatters = style.wrap || style.minFontSize > 0;
-    const Conditions conditions{style, color.WithAlpha(1), roomMatters ? room : Vec2{0}, &Localization::Selected()};
+    const Conditions conditions = Now(roomMatters ? room : Vec2{0});
     if (_shapedUnder == conditions) return _shaped;
     _shapedUnder = conditions;
 
@@ -41,7 +56,7 @@ const MeasuredText& Label::ShapeFor(Vec2 room) const {
         block.wrapWidth = std::max(room.x, 1.0f);
         KeepKoreanWordsWhole(block.runs);
     }
-    Vec2 size = _text.empty() ? Vec2{0} : TextMetrics::Measure(block);
+    Vec2 size = _text.empty() ? Vec2{0} : style.wrap ? TextMetrics::Measure(block) : FullSize();
     const auto overflows = [&] { return size.x > room.x + FitTolerance || size.y > room.y + FitTolerance; };
     while (style.minFontSize > 0 && block.fontSize > style.minFontSize && overflows()) {
         // One line narrows in step with its font, so it can go straight to the size that fits.

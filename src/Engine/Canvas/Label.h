@@ -52,13 +52,18 @@ private:
         friend bool operator==(const Conditions&, const Conditions&) = default;
     };
 
+    Conditions Now(Vec2 room) const;
     TextBlock FullSizeBlock() const;
+    /// Of `FullSizeBlock`.
+    Vec2 FullSize() const;
     const MeasuredText& ShapeFor(Vec2 room) const;
     Rect PlaceIn(const Rect& rect, Vec2 textSize) const;
 
     std::string _text;
     mutable std::optional<Conditions> _shapedUnder;
     mutable MeasuredText _shaped;
+    mutable std::optional<Conditions> _measuredUnder;  // the room is none
+    mutable Vec2 _fullSize{0};
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -1,9 +1,15 @@
 #include "Engine/Render/Batcher.h"
 
+#include <utility>
+
 namespace Zarnel2::inline Engine {
 namespace {
 
 enum Axis { Across, Down };
+
+/// How far a shape is looked for among the last frame's, past those that have gone: as far as a bubble's worth.
+constexpr std::size_t LookAhead = 32;
+constexpr std::size_t VerticesInQuad = 6;
 
 /// Cuts one side of a shape into strips.
 class Cutter {
@@ -106,20 +112,26 @@ bool Batcher::Batched::IsMadeLike(const Batched& other) const {
            a.color == b.color && isSameSubject();
 }
 
+bool Batcher::Batched::Replaces(const Batched& other) const {
+    return subjectId == other.subjectId || (shape.toScreen == other.shape.toScreen && shape.size == other.shape.size);
+}
+
 void Batcher::BeginFrame() {
     std::swap(_batched, _lastBatched);
     _batched.clear();
-    _end = 0;
+    _nextLast = 0;
+    _lastEnd = std::exchange(_end, 0);
+    _saved.clear();
+    _isSaved = false;
     _rewritten = {};
 }
 
-// All that this frame has written lies before `_end`, so the last frame's triangles from there on are still whole.
 void Batcher::Add(const Shape& shape, const Picture& picture) {
-    const std::size_t turn = _batched.size();
     Batched& batched =
         _batched.emplace_back(Batched{shape, shape.subject.Id(), picture.Origin(), picture.extent, _end});
-    if (turn < _lastBatched.size() && _lastBatched[turn].begin >= _end && batched.IsMadeLike(_lastBatched[turn])) {
-        Keep(_lastBatched[turn].begin, _lastBatched[turn].end);
+    const bool isAsItWas = _nextLast < _lastBatched.size() && batched.IsMadeLike(_lastBatched[_nextLast]);
+    if (const Batched* last = isAsItWas ? &_lastBatched[_nextLast++] : Predecessor(batched)) {
+        Keep(last->begin, last->end);
     } else {
         Cut(shape, picture);
     }
@@ -127,32 +139,62 @@ void Batcher::Add(const Shape& shape, const Picture& picture) {
     _lastBatched.reserve(_batched.capacity());  // now, so that the next frame has no need to
 }
 
-void Batcher::Keep(std::size_t from, std::size_t to) {
-    if (from != _end) {
-        std::copy(_triangles.begin() + static_cast<std::ptrdiff_t>(from),
-                  _triangles.begin() + static_cast<std::ptrdiff_t>(to),
-                  _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
-        _rewritten = _rewritten.With({_end, _end + to - from});
+// A shape that moves, changes its looks or takes another's place passes the one that it replaces. One that has come
+// passes nothing, and one that follows shapes that have gone looks a little way ahead for itself.
+const Batcher::Batched* Batcher::Predecessor(const Batched& batched) {
+    if (_nextLast >= _lastBatched.size()) return nullptr;
+    const Batched& next = _lastBatched[_nextLast];
+    if (batched.Replaces(next)) {
+        ++_nextLast;
+        return nullptr;
     }
-    _end += to - from;
+    const auto from = _lastBatched.begin() + static_cast<std::ptrdiff_t>(_nextLast + 1);
+    const auto to =
+        _lastBatched.begin() + static_cast<std::ptrdiff_t>(std::min(_lastBatched.size(), _nextLast + LookAhead));
+    const auto found = std::find_if(from, to, [&](const Batched& it) { return batched.IsMadeLike(it); });
+    if (found == to) return nullptr;
+    _nextLast = static_cast<std::size_t>(found - _lastBatched.begin()) + 1;
+    return &*found;
 }
 
-void Batcher::Put(std::span<const Vertex> triangles) {
-    const std::size_t end = _end + triangles.size();
-    if (_triangles.size() < end) _triangles.resize(end);
-    std::copy(triangles.begin(), triangles.end(), _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
-    _rewritten = _rewritten.With({_end, end});
+// What lies at `_end` and after has not been written in this frame. What lies before it, and is still wanted, was
+// saved.
+void Batcher::Keep(std::size_t from, std::size_t to) {
+    const std::size_t end = _end + (to - from);
+    if (from != _end && to != from) {
+        const bool isInPlace = from > _end;
+        if (!isInPlace) SaveBefore(end);
+        if (_triangles.size() < end) _triangles.resize(end);
+        const auto source = isInPlace ? _triangles.begin() + static_cast<std::ptrdiff_t>(from)
+                                      : _saved.begin() + static_cast<std::ptrdiff_t>(from - _savedFrom);
+        std::copy(source, source + static_cast<std::ptrdiff_t>(to - from),
+                  _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
+        _rewritten = _rewritten.With({_end, end});
+    }
     _end = end;
 }
 
+// The shapes that have not been passed come in their order, so all that may be wanted of the last frame lies from the
+// first of them to its end.
+void Batcher::SaveBefore(std::size_t end) {
+    if (_isSaved || _nextLast >= _lastBatched.size() || end <= _lastBatched[_nextLast].begin) return;
+    _savedFrom = _lastBatched[_nextLast].begin;
+    _saved.assign(_triangles.begin() + static_cast<std::ptrdiff_t>(_savedFrom),
+                  _triangles.begin() + static_cast<std::ptrdiff_t>(_lastEnd));
+    _isSaved = true;
+}
+
+// Straight into place, once the room that it takes is known.
 void Batcher::Cut(const Shape& shape, const Picture& picture) {
-    _cut.clear();
     Cutter(shape, picture, Across, _columns).Cut();
     Cutter(shape, picture, Down, _rows).Cut();
+    const std::size_t begin = _end, end = _end + VerticesInQuad * _columns.size() * _rows.size();
+    SaveBefore(end);
+    if (_triangles.size() < end) _triangles.resize(end);
     for (const Strip& row : _rows) {
         for (const Strip& column : _columns) AddQuad(shape, picture.Origin(), column, row);
     }
-    Put(_cut);
+    _rewritten = _rewritten.With({begin, end});
 }
 
 void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row) {
@@ -163,7 +205,9 @@ void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column,
     const Vertex topRight = corner({column.to, row.from}, {column.texelTo, row.texelFrom});
     const Vertex bottomLeft = corner({column.from, row.to}, {column.texelFrom, row.texelTo});
     const Vertex bottomRight = corner({column.to, row.to}, {column.texelTo, row.texelTo});
-    _cut.insert(_cut.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    for (const Vertex& vertex : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
+        _triangles[_end++] = vertex;
+    }
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -14,8 +14,8 @@ struct Strip {
     float TexelAt(float position) const { return Lerp(texelFrom, texelTo, (position - from) / (to - from)); }
 };
 
-/// Most shapes are as they were in the last frame. A shape that comes in the same turn as one of those, and is as it
-/// was, keeps its triangles where they are, or moves them down to where its turn now begins.
+/// Most shapes are as they were in the last frame, and in the same order, though others may have come or gone between
+/// them. A shape that is as it was keeps its triangles where they are, or moves them to where its turn now begins.
 class Batcher {
 public:
     /// Begins a frame, over the triangles of the last one.
@@ -36,21 +36,32 @@ private:
         std::size_t begin = 0, end = 0;
 
         bool IsMadeLike(const Batched& other) const;
+        /// Whether it stands where `other` stood, or shows what it showed: then it takes the other's turn.
+        bool Replaces(const Batched& other) const;
     };
 
+    /// For a shape that is not as the next of the last frame's was: one a little further on that it is like, if any.
+    /// What it passes, whether it finds one or takes the next one's turn, is not looked at again in this frame.
+    const Batched* Predecessor(const Batched& batched);
     void Cut(const Shape& shape, const Picture& picture);
+    /// Puts its triangles at `_end`, where room has been made for them.
     void AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row);
     /// Puts the last frame's triangles from `from` up to `to` next, unless they are already there.
     void Keep(std::size_t from, std::size_t to);
-    void Put(std::span<const Vertex> triangles);
+    /// Before this frame's triangles reach `end`, sets aside those of the last frame that may still be kept.
+    void SaveBefore(std::size_t end);
 
     std::vector<Strip> _columns, _rows;
-    /// This frame's up to `_end`, and after that what is left of the last frame's.
+    /// This frame's up to `_end`, and after that what is left of the last frame's, which ended at `_lastEnd`.
     std::vector<Vertex> _triangles;
-    std::size_t _end = 0;
+    std::size_t _end = 0, _lastEnd = 0;
+    /// The last frame's triangles from `_savedFrom` on, once this frame's have come to overwrite them.
+    std::vector<Vertex> _saved;
+    std::size_t _savedFrom = 0;
+    bool _isSaved = false;
     VertexRange _rewritten;
-    std::vector<Vertex> _cut;  // of one shape
     std::vector<Batched> _batched, _lastBatched;
+    std::size_t _nextLast = 0;  // the first of `_lastBatched` that has not been passed
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -1,5 +1,6 @@
 #include "Engine/Render/Painter.h"
 
+#include <optional>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -72,11 +73,9 @@ PaintFigures Painter::PaintFor(std::span<const Shape> shapes, float pixelsPerUni
 }
 
 void Painter::LookAt(std::span<const Shape> shapes) {
-    _shapes = shapes;
-    _looks.resize(shapes.size());
-    for (std::size_t index = 0; index < shapes.size(); ++index) {
-        const Shape& shape = shapes[index];
-        Look& look = _looks[index];
+    for (const Shape& shape : shapes) {
+        if (_looks.size() <= shape.slot) _looks.resize(shape.slot + 1);
+        Look& look = _looks[shape.slot];
         if (look.IsFor(shape)) continue;
         look = {.subjectId = shape.subject.Id(),
                 .subjectSize = shape.subjectSize,
@@ -104,9 +103,9 @@ Vec2 Painter::OnLadder(Vec2 extent, Vec2 nativeSize) const {
 
 const Picture* Painter::PictureFor(const Shape& shape) {
     Look& look = LookOf(shape);
-    if (look.paintings != _paintings) {
+    if (!look.isPictureFound) {
         look.picture = _cache.Nearest(shape.subject, look.exactExtent);
-        look.paintings = _paintings;
+        look.isPictureFound = true;
     }
     return look.picture;
 }
@@ -166,14 +165,22 @@ void Painter::Warm(float pixelsPerUnit) {
     _figures.cold = static_cast<int>(_cold.size());
 }
 
+// A picture moves or drops the others of its subject, and turning a page drops any of those on the page it empties.
 bool Painter::Paint(const Subject& subject, Vec2 extent) {
     ++_begunInFrame;
+    const int page = GetAtlas().CurrentPage();
     const Milliseconds start = _now();
     const bool painted = _cache.Paint(subject, extent);
     _figures.time += _now() - start;
     _figures.painted += painted;
-    _paintings += painted;  // which may have moved or dropped any picture
+    if (painted) ForgetPictures(GetAtlas().CurrentPage() == page ? std::optional(subject.Id()) : std::nullopt);
     return painted;
+}
+
+void Painter::ForgetPictures(std::optional<std::uint64_t> subjectId) {
+    for (Look& look : _looks) {
+        if (!subjectId || look.subjectId == *subjectId) look.isPictureFound = false;
+    }
 }
 
 }  // namespace Zarnel2::inline Engine

@@ -45,14 +45,14 @@ private:
 
     Vec2 Fitted(const Subject& subject, Vec2 size) const;
     Vec2 OnLadder(Vec2 extent, Vec2 nativeSize) const;
-    /// What is worked out for a shape, and its picture again once another has been painted. It is kept from frame to
-    /// frame for as long as the shape in its place shows the same art or text at the same size.
+    /// What is worked out for a shape, and its picture again once that may have moved. It is kept from frame to frame
+    /// for as long as the shape in its slot shows the same art or text at the same size.
     struct Look {
         std::uint64_t subjectId = 0;
         Vec2 subjectSize{0};
         Vec2 exactExtent{0};
         const Picture* picture = nullptr;
-        int paintings = -1;  // the count of pictures painted when it was looked up
+        bool isPictureFound = false;  // since its subject was last painted, or a page was turned
 
         /// A texture may be followed by another of another size at the same address, so it is fitted every frame.
         bool IsFor(const Shape& shape) const {
@@ -60,7 +60,7 @@ private:
         }
     };
 
-    Look& LookOf(const Shape& shape) { return _looks[static_cast<std::size_t>(&shape - _shapes.data())]; }
+    Look& LookOf(const Shape& shape) { return _looks[shape.slot]; }
     Vec2 ExactExtent(const Shape& shape) { return LookOf(shape).exactExtent; }
     bool Suits(const Picture& picture, const Shape& shape);
     Vec2 NextExtent(const Shape& shape);
@@ -72,6 +72,8 @@ private:
     void Await(Milliseconds limit);
     void Warm(float pixelsPerUnit);
     bool Paint(const Subject& subject, Vec2 extent);
+    /// Those of the subject with this id, or all when it is null.
+    void ForgetPictures(std::optional<std::uint64_t> subjectId);
     void LookAt(std::span<const Shape> shapes);
 
     Rasteriser& _rasteriser;
@@ -82,9 +84,7 @@ private:
     int _begunInFrame = 0;  // pictures, painted or not yet
     float _sharpness = 1;   // texels to a pixel
     float _sizeStep;
-    std::span<const Shape> _shapes;
-    std::vector<Look> _looks;  // of each of the shapes, by its place in the frame
-    int _paintings = 0;
+    std::vector<Look> _looks;          // of each of the shapes, by its slot
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
     std::size_t _spritesKnown = 0;
 };

@@ -7,6 +7,9 @@
 namespace Zarnel2::inline Engine {
 namespace {
 
+/// How far an item is looked for among the last frame's, past those that have gone: as far as a bubble's worth.
+constexpr std::size_t LookAhead = 32;
+
 bool IsSliced(const Subject& subject) {
     const auto* draw = subject.As<SpriteDraw>();
     if (!draw) return false;
@@ -68,22 +71,59 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
     if (worldToScreen.x.x != _worldToScreen.x.x || worldToScreen.origin != _worldToScreen.origin ||
         list.viewport.pixels != _screenSize) {
         _projections.clear();
+        _slots.clear();
+        _freeSlots.clear();
     }
     _worldToScreen = worldToScreen;
     _screenSize = list.viewport.pixels;
-    _projections.resize(list.items.size());
-    for (std::size_t index = 0; index < list.items.size(); ++index) {
-        const DrawItem& item = list.items[index];
-        Projection& projection = _projections[index];
-        if (projection.IsOf(item)) {
+    std::swap(_slots, _lastSlots);
+    _slots.clear();
+    _nextLast = 0;
+    for (const DrawItem& item : list.items) {
+        bool isAsItWas = _nextLast < _lastSlots.size() && _projections[_lastSlots[_nextLast]].IsOf(item);
+        const std::size_t slot = isAsItWas ? _lastSlots[_nextLast++] : SlotFor(item, isAsItWas);
+        _slots.push_back(slot);
+        Projection& projection = _projections[slot];
+        if (isAsItWas) {
             if (projection.shape) _shapes.push_back(AsItWas(projection, item.content));
             continue;
         }
-        Project(item, worldToScreen, list.viewport.pixels, projection);
+        Project(item, worldToScreen, list.viewport.pixels, slot);
         if (projection.shape) Compare(projection);
     }
+    Free(_nextLast, _lastSlots.size());
     _lastKeys.Assign(_keys);  // now, so that the table grows in the frame that has more keys, if any
     return _shapes;
+}
+
+// An item that is not as the next of the last frame's was has mostly changed where it stands. Those that have come find
+// none to follow, and one that follows some that have gone looks a little way ahead for itself.
+std::size_t Projector::SlotFor(const DrawItem& item, bool& isAsItWas) {
+    if (_nextLast < _lastSlots.size()) {
+        if (_projections[_lastSlots[_nextLast]].Becomes(item)) return _lastSlots[_nextLast++];
+        const std::size_t end = std::min(_lastSlots.size(), _nextLast + LookAhead);
+        for (std::size_t last = _nextLast + 1; last < end; ++last) {
+            if (!_projections[_lastSlots[last]].IsOf(item)) continue;
+            Free(_nextLast, last);
+            _nextLast = last + 1;
+            isAsItWas = true;
+            return _lastSlots[last];
+        }
+    }
+    if (_freeSlots.empty()) {
+        _projections.emplace_back();
+        return _projections.size() - 1;
+    }
+    const std::size_t slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    return slot;
+}
+
+void Projector::Free(std::size_t fromLast, std::size_t toLast) {
+    for (std::size_t last = fromLast; last < toLast; ++last) {
+        _projections[_lastSlots[last]].item.reset();
+        _freeSlots.push_back(_lastSlots[last]);
+    }
 }
 
 // A text is known by its hash, since one may go and another with the same looks come in its place.
@@ -100,14 +140,22 @@ bool Projector::Projection::IsOf(const DrawItem& other) const {
            item->rect == other.rect && item->transform == other.transform && item->color == other.color;
 }
 
+bool Projector::Projection::Becomes(const DrawItem& other) const {
+    return item && item->content.index() == other.content.index() &&
+           (subjectId == Subject(other.content).Id() ||
+            (item->rect == other.rect && item->transform == other.transform));
+}
+
 // Size and place are compared whatever the subject, so a face that blinks does not count as having moved.
-void Projector::Project(const DrawItem& item, const Transform& worldToScreen, Vec2 screenSize, Projection& into) {
+void Projector::Project(const DrawItem& item, const Transform& worldToScreen, Vec2 screenSize, std::size_t slot) {
+    Projection& into = _projections[slot];
     into.item = item;
     into.subjectId = Subject(item.content).Id();
     into.atRest.reset();
     into.shape = ShapeOf(item, worldToScreen);
     if (into.shape && !IsOnScreen(*into.shape, screenSize)) into.shape.reset();
     if (!into.shape) return;
+    into.shape->slot = slot;
 
     const Transform& pose = into.shape->toScreen;
     // Turning something jiggles the last digits of its size.

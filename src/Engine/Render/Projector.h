@@ -27,9 +27,15 @@ private:
         std::optional<Shape> atRest;          // the shape moved onto whole pixels, once it has been
 
         bool IsOf(const DrawItem& other) const;
+        /// Whether `other` shows what it showed, or stands where it stood: then it is the same item, changed.
+        bool Becomes(const DrawItem& other) const;
     };
 
-    void Project(const DrawItem& item, const Transform& worldToScreen, Vec2 screenSize, Projection& into);
+    /// For an item that is not as the next of the last frame's was: the slot of the one that it follows, or a free one.
+    /// The last frame's items come in their order, so those that it passes have gone.
+    std::size_t SlotFor(const DrawItem& item, bool& isAsItWas);
+    void Free(std::size_t fromLast, std::size_t toLast);
+    void Project(const DrawItem& item, const Transform& worldToScreen, Vec2 screenSize, std::size_t slot);
     /// Notes `key` for the next frame, and says whether the last frame noted it too.
     bool Recurs(std::uint64_t key);
     const Shape& AsItWas(Projection& projection, const Subject::Content& content);
@@ -38,7 +44,10 @@ private:
 
     Transform _worldToScreen;  // of the last frame
     Vec2 _screenSize{0};
-    std::vector<Projection> _projections;  // of the last frame's items, in their order
+    std::vector<Projection> _projections;         // by slot
+    std::vector<std::size_t> _slots, _lastSlots;  // of this frame's items and the last frame's, in their order
+    std::size_t _nextLast = 0;                    // the first of `_lastSlots` that no item has followed or passed
+    std::vector<std::size_t> _freeSlots;
     std::vector<Shape> _shapes;
     std::vector<std::uint64_t> _keys;
     KeySet _lastKeys;

@@ -17,6 +17,9 @@ struct Shape {
     bool isNew = false;       // its subject was not shown in the last frame
     bool isResizing = false;  // it was not this size in the last frame
     bool isSnapped = false;   // it is upright and at rest, and has been moved onto whole pixels
+    /// The projector's for its draw item, which it keeps from frame to frame for as long as it can follow that item.
+    /// No other shape of the frame has it.
+    std::size_t slot = 0;
 
     Rect Bounds() const { return toScreen.Bounds({Vec2{0}, size}); }
 };

@@ -14,11 +14,14 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::RestartRoutine(RoutineHandle& handle, Routine routine) {
     handle.Stop();
-    if (ShouldLive()) ComponentRunner::Current()._routines.Start(this, std::move(routine), handle);
+    if (!ShouldLive()) return;
+    _hasStartedRoutines = true;
+    ComponentRunner::Current()._routines.Start(this, std::move(routine), handle);
 }
 
+// Each look goes through every routine that is running.
 void Component::StopAllRoutines() {
-    ComponentRunner::Current()._routines.StopAllOf(this);
+    if (_hasStartedRoutines) ComponentRunner::Current()._routines.StopAllOf(this);
 }
 
 void Component::Decline(Turn turn) {

@@ -80,6 +80,8 @@ private:
     bool _live = false;
     bool _started = false;
     bool _listed = false;  // with the runner
+    /// One that never has owns none to stop, and most never start one.
+    bool _hasStartedRoutines = false;
 };
 
 /// Gives the live components their turns in a frame, in the order in which they were enabled.

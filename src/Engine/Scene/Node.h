@@ -104,10 +104,16 @@ public:
         return all;
     }
 
+    /// The first that `GetAllInChildren` would list, found without listing the rest.
     template <class T>
     Ref<T> GetInChildren(Search search = Search::IncludeInactive) {
-        const std::vector<Ref<T>> all = GetAllInChildren<T>(search);
-        return all.empty() ? Ref<T>() : all.front();
+        if (search == Search::ActiveOnly && !_activeInHierarchy) return {};
+        if (const Ref<T> own = Get<T>()) return own;
+        for (const auto& child : _children) {
+            if (child->_destroyed && !IsDoomed()) continue;  // as `CollectComponents` passes over it
+            if (const Ref<T> found = child->GetInChildren<T>(search)) return found;
+        }
+        return {};
     }
 
     /// On this node, or else on the nearest above it.
