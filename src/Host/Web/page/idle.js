@@ -7,3 +7,19 @@ export const betweenFrames = globalThis.requestIdleCallback ?? ((work) => setTim
 export function hasTimeFor(deadline, milliseconds) {
     return deadline !== undefined && deadline.timeRemaining() > milliseconds;
 }
+
+/**
+ * Returns a request for `work(deadline)` between frames, which may be made as often as there is call for it: the work
+ * is scheduled once until it runs, as each scheduling costs a slow phone a good part of a millisecond.
+ */
+export function betweenFramesOnce(work, options) {
+    let isScheduled = false;
+    return () => {
+        if (isScheduled) return;
+        isScheduled = true;
+        betweenFrames((deadline) => {
+            isScheduled = false;
+            work(deadline);
+        }, options);
+    };
+}

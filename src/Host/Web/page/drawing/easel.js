@@ -8,7 +8,7 @@
 // reading it back would cost the page's thread. So pictures stay where they were painted, but for those whose gutter
 // repeats their edges: those are painted on a canvas that is kept in memory, read back, and finished by the game.
 
-import { betweenFrames, hasTimeFor } from "../idle.js";
+import { betweenFramesOnce, hasTimeFor } from "../idle.js";
 
 /** The transparent pixels round a picture that stays on its canvas. */
 const GUTTER = 1;
@@ -78,8 +78,6 @@ export class Easel {
     #idle = []; // canvases that hold no picture
     #waiting = new Map(); // orders by what they describe, the oldest first
     #handedOver = null; // the canvas of the last picture that stayed on one
-    #isScheduled = false;
-    #isShrinkScheduled = false;
     #hasTurnedAway = false; // an order, since the last room was made
 
     /** `gl` is the context that holds the game's texture. */
@@ -187,25 +185,20 @@ export class Easel {
         ++this.changes;
     }
 
-    #scheduleBetweenFrames() {
-        if (this.#isScheduled) return;
-        this.#isScheduled = true;
-        betweenFrames(
-            (deadline) => {
-                this.#isScheduled = false;
-                this.#forgetUnwanted();
-                // One at least, or a page that is never idle long enough would never see it.
-                let mayPaint = true;
-                for (const order of this.#unpainted()) {
-                    if (!mayPaint && !hasTimeFor(deadline, order.cost.of(order.imprint))) break;
-                    this.#paintNow(order);
-                    mayPaint = false;
-                }
-                if ([...this.#waiting.values()].some((order) => !order.result)) this.#scheduleBetweenFrames();
-            },
-            { timeout: LONGEST_WAIT_MILLISECONDS },
-        );
-    }
+    #scheduleBetweenFrames = betweenFramesOnce(
+        (deadline) => {
+            this.#forgetUnwanted();
+            // One at least, or a page that is never idle long enough would never see it.
+            let mayPaint = true;
+            for (const order of this.#unpainted()) {
+                if (!mayPaint && !hasTimeFor(deadline, order.cost.of(order.imprint))) break;
+                this.#paintNow(order);
+                mayPaint = false;
+            }
+            if ([...this.#waiting.values()].some((order) => !order.result)) this.#scheduleBetweenFrames();
+        },
+        { timeout: LONGEST_WAIT_MILLISECONDS },
+    );
 
     #paintNow(order) {
         const start = performance.now();
@@ -241,26 +234,21 @@ export class Easel {
      * A canvas that is shrunk gives back the memory that it held, but shrinking one that a texture was just filled from
      * costs a slow phone half a millisecond: so those that are idle are shrunk between frames.
      */
-    #shrinkBetweenFrames() {
-        if (this.#isShrinkScheduled) return;
-        this.#isShrinkScheduled = true;
-        betweenFrames(
-            (deadline) => {
-                this.#isShrinkScheduled = false;
-                let mayShrink = true;
-                for (const { canvas } of this.#idle) {
-                    if (canvas.width === 0 && canvas.height === 0) continue;
-                    if (!mayShrink && !hasTimeFor(deadline, SHRINKING_MILLISECONDS)) {
-                        this.#shrinkBetweenFrames();
-                        return;
-                    }
-                    canvas.width = canvas.height = 0;
-                    mayShrink = false;
+    #shrinkBetweenFrames = betweenFramesOnce(
+        (deadline) => {
+            let mayShrink = true;
+            for (const { canvas } of this.#idle) {
+                if (canvas.width === 0 && canvas.height === 0) continue;
+                if (!mayShrink && !hasTimeFor(deadline, SHRINKING_MILLISECONDS)) {
+                    this.#shrinkBetweenFrames();
+                    return;
                 }
-            },
-            { timeout: LONGEST_WAIT_MILLISECONDS },
-        );
-    }
+                canvas.width = canvas.height = 0;
+                mayShrink = false;
+            }
+        },
+        { timeout: LONGEST_WAIT_MILLISECONDS },
+    );
 
     #newCanvas() {
         const canvas = document.createElement("canvas");

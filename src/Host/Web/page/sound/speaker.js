@@ -2,7 +2,7 @@
 
 import { download } from "../downloads.js";
 import { Clip } from "./clip.js";
-import { betweenFrames, hasTimeFor } from "../idle.js";
+import { betweenFramesOnce, hasTimeFor } from "../idle.js";
 import { Output } from "./output.js";
 import { Voice, glide } from "./voice.js";
 
@@ -21,7 +21,6 @@ export class Speaker {
     #clips;
     #voices = new Map();
     #lastVoice = 0;
-    #isSchedulingAhead = false;
 
     /** `lengths` has each clip's samples. */
     constructor({ frequency, lengths }) {
@@ -87,19 +86,19 @@ export class Speaker {
                 wantsScheduling = voice.update(now, isRunning) || wantsScheduling;
             }
         }
-        if (this.#isSchedulingAhead || !wantsScheduling) return;
-        this.#isSchedulingAhead = true;
-        betweenFrames(this.#scheduleAhead, { timeout: LONGEST_WAIT_MILLISECONDS });
+        if (wantsScheduling) this.#scheduleAhead();
     }
 
     /** A piece for each voice in turn, while the page has the time. */
-    #scheduleAhead = (deadline) => {
-        this.#isSchedulingAhead = false;
-        let scheduled = true;
-        while (scheduled) {
-            scheduled = false;
-            for (const voice of this.#voices.values()) scheduled = voice.scheduleAhead() || scheduled;
-            if (!hasTimeFor(deadline, PIECE_MILLISECONDS)) return;
-        }
-    };
+    #scheduleAhead = betweenFramesOnce(
+        (deadline) => {
+            let scheduled = true;
+            while (scheduled) {
+                scheduled = false;
+                for (const voice of this.#voices.values()) scheduled = voice.scheduleAhead() || scheduled;
+                if (!hasTimeFor(deadline, PIECE_MILLISECONDS)) return;
+            }
+        },
+        { timeout: LONGEST_WAIT_MILLISECONDS },
+    );
 }
