@@ -55,18 +55,72 @@ async function busyMilliseconds(phone) {
     return 1000 * metrics.find(({ name }) => name === "TaskDuration").value;
 }
 
+function summary(times) {
+    const sorted = [...times].sort((a, b) => a - b);
+    const at = (part) => sorted[Math.floor(part * (sorted.length - 1))].toFixed(1);
+    const mean = sorted.reduce((sum, time) => sum + time) / sorted.length;
+    const over = (100 * sorted.filter((time) => time > FRAME_AIM_MS).length) / sorted.length;
+    return {
+        mean,
+        text:
+            `mean ${mean.toFixed(1)} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, 99.9th ${at(0.999)}, ` +
+            `longest ${at(1)}; ${over.toFixed(1)}% over ${FRAME_AIM_MS} ms`,
+    };
+}
+
+/**
+ * The slowed processor runs the page's thread in short bursts between pauses, and a frame that a pause falls into
+ * takes longer by the pause. To tell that from the game's own work, frames of one fixed amount of work, as long on
+ * average as the game's, are measured in the same way on an empty page. This takes the game's page away.
+ */
+async function timeFixedWork(phone, frames, aimMilliseconds) {
+    const page = await phone.page.context().newPage();
+    await phone.page.close(); // whose frames would come between
+    await page.goto("about:blank");
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+    await page.evaluate(timeFrames);
+    const run = (count, steps) =>
+        page.evaluate(
+            async ([count, steps]) => {
+                const numbers = Float64Array.from({ length: 1024 }, Math.random);
+                frameTimes.length = 0;
+                while (frameTimes.length < count) {
+                    await new Promise(requestAnimationFrame);
+                    let sum = 0;
+                    for (let step = 0; step < steps; ++step) sum += numbers[step & 1023];
+                    window.sum = sum;
+                }
+                return frameTimes.reduce((all, time) => all + time) / frameTimes.length;
+            },
+            [count, steps],
+        );
+    // Two tries find how many steps make a frame of the aim: a frame's time grows with its steps from that of one
+    // without any.
+    const emptyFrame = await run(200, 0);
+    let steps = 100000;
+    for (let trial = 0; trial < 2; ++trial) {
+        const stepMilliseconds = ((await run(300, steps)) - emptyFrame) / steps;
+        steps = Math.max(1, Math.round((aimMilliseconds - emptyFrame) / stepMilliseconds));
+    }
+    await run(frames, steps);
+    const times = await page.evaluate(() => frameTimes);
+    await page.close();
+    return times;
+}
+
 async function printFrames(phone) {
     const busy = await busyMilliseconds(phone);
-    const times = (await phone.page.evaluate(() => frameTimes)).sort((a, b) => a - b);
-    const at = (part) => times[Math.floor(part * (times.length - 1))].toFixed(1);
-    const mean = (times.reduce((sum, time) => sum + time) / times.length).toFixed(1);
+    const times = await phone.page.evaluate(() => frameTimes);
+    const game = summary(times);
     console.log(
         `level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`,
     );
-    const over = (100 * times.filter((time) => time > FRAME_AIM_MS).length) / times.length;
-    console.log(`  mean ${mean} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, longest ${at(1)}`);
-    console.log(`  ${over.toFixed(1)}% of the frames over ${FRAME_AIM_MS} ms`);
+    console.log(`  ${game.text}`);
     console.log(`  with the browser's own share of the thread, mean ${(busy / times.length).toFixed(1)} ms`);
+    const fixed = summary(await timeFixedWork(phone, times.length, game.mean));
+    console.log(`the same number of frames of fixed work, slowed alike, load ${loadavg()[0].toFixed(1)}:`);
+    console.log(`  ${fixed.text}`);
 }
 
 async function playLevel100(phone) {
