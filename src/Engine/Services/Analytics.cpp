@@ -1,81 +1,29 @@
 #include "Engine/Services/Analytics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "Engine/Services/JsonLine.h"
 
 namespace Zarnel2::inline Engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+void Put(JsonLine& line, const AnalyticsParam::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) line.String(*text);
+    if (const auto* number = std::get_if<double>(&value)) line.Number(*number);
+    if (const auto* number = std::get_if<std::int64_t>(&value)) line.Integer(*number);
+}
 
-// A line is written straight out, in the very text that the JSON library would give it, rather than built as a tree
-// of values and then dumped: a few events come at once in the busiest frames. The library still writes whatever
-// needs more than copying, so that escapes, broken UTF-8 and fractions come out as they always have.
-class Line {
-public:
-    Line() { _text.reserve(128); }
-
-    Line& Open() {
-        _text += '{';
-        _fresh = true;
-        return *this;
+/// As a JSON object keeps them: a name given twice keeps its first place and takes its last value.
+void PutObject(JsonLine& line, const std::vector<AnalyticsParam>& params) {
+    line.Open();
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const auto named = [&](const AnalyticsParam& other) { return other.name == it->name; };
+        if (std::any_of(params.begin(), it, named)) continue;
+        Put(line.Key(it->name), std::find_if(params.rbegin(), params.rend(), named)->value);
     }
-
-    Line& Key(std::string_view key) {
-        if (!std::exchange(_fresh, false)) _text += ',';
-        String(key);
-        _text += ':';
-        return *this;
-    }
-
-    Line& String(std::string_view text) {
-        const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-        if (!std::all_of(text.begin(), text.end(), plain)) return Library(Json(std::string(text)));
-        _text += '"';
-        _text += text;
-        _text += '"';
-        return *this;
-    }
-
-    Line& Value(const AnalyticsParam::Value& value) {
-        if (const auto* text = std::get_if<std::string>(&value)) return String(*text);
-        if (const auto* number = std::get_if<double>(&value)) return Library(Json(*number));
-        char digits[24];
-        _text.append(digits, std::to_chars(digits, std::end(digits), std::get<std::int64_t>(value)).ptr);
-        return *this;
-    }
-
-    /// As an object keeps them: a name given twice keeps its first place and takes its last value.
-    Line& Object(const std::vector<AnalyticsParam>& params) {
-        Open();
-        for (auto it = params.begin(); it != params.end(); ++it) {
-            const auto named = [&](const AnalyticsParam& other) { return other.name == it->name; };
-            if (std::any_of(params.begin(), it, named)) continue;
-            Key(it->name).Value(std::find_if(params.rbegin(), params.rend(), named)->value);
-        }
-        return Close();
-    }
-
-    Line& Close() {
-        _text += '}';
-        _fresh = false;
-        return *this;
-    }
-
-    std::string_view Text() const { return _text; }
-
-private:
-    Line& Library(const Json& value) {
-        _text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
-        return *this;
-    }
-
-    std::string _text;
-    bool _fresh = false;  // no key yet in the object just opened
-};
+    line.Close();
+}
 
 }  // namespace
 
@@ -85,12 +33,15 @@ void Analytics::CheckReadiness(std::function<void(bool)> onAnswer) {
 
 void Analytics::LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) {
     if (!Current()._collecting) return;
-    Current()._sink.Write(Line().Open().Key("event").String(name).Key("params").Object(params).Close().Text());
+    JsonLine line;
+    line.Open().Key("event").String(name).Key("params");
+    PutObject(line, params);
+    Current()._sink.Write(line.Close().Text());
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     if (!Current()._collecting) return;
-    Current()._sink.Write(Line().Open().Key("property").String(name).Key("value").String(value).Close().Text());
+    Current()._sink.Write(JsonLine().Open().Key("property").String(name).Key("value").String(value).Close().Text());
 }
 
 void Analytics::AnswerReadinessChecks() {
