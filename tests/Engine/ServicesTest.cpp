@@ -59,6 +59,36 @@ TEST(Preferences, OnlyAChangeIsWrittenAndAFailedWriteIsMadeGoodByTheNextSave) {
     EXPECT_EQ(Preferences::GetString("level", "none"), "none");
 }
 
+TEST(Preferences, AChangeMadeGoodBeforeTheSaveIsNoneAndADeletionIsOne) {
+    HeadlessHost host;
+    host.storage.stored = {{"level", 3}, {"name", "Ya"}};
+    host.Start();
+    Preferences::SetInt("level", 5);
+    Preferences::SetInt("level", 3);
+    Preferences::SetString("new", "x");
+    Preferences::DeleteKey("new");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 0);
+
+    Preferences::DeleteKey("name");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+    EXPECT_EQ(host.storage.stored, (PreferenceValues{{"level", 3}}));
+    Preferences::SetString("name", "Ya");
+    Preferences::DeleteKey("name");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+
+    Preferences::DeleteAll();
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+    Preferences::DeleteAll();
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 2);
+    EXPECT_TRUE(host.storage.stored.empty());
+}
+
 // The lines are read elsewhere, so their text must not drift, whatever the texts and numbers in them.
 TEST(Analytics, EachEventAndPropertyIsOneLineOfCompactJson) {
     AnalyticsRecording sink;
