@@ -24,12 +24,17 @@ public:
             std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x, &_texture.At(corner.x, corner.y + y));
         }
     }
-    void NoteChanged(VertexRange changed) override { _changed = _changed ? _changed->With(changed) : changed; }
+    void NoteChanged(std::span<const VertexRange> changed) override {
+        _changed = _changed.value_or(std::vector<VertexRange>{});
+        _changed->insert(_changed->end(), changed.begin(), changed.end());
+    }
     void Draw(Vec2, std::span<const Vertex> drawn) override {
-        const VertexRange taken = std::exchange(_changed, std::nullopt).value_or(VertexRange{0, drawn.size()});
+        const auto taken = std::exchange(_changed, std::nullopt).value_or(std::vector{VertexRange{0, drawn.size()}});
         triangles.resize(drawn.size());
-        for (std::size_t index = taken.from; index < std::min(taken.to, drawn.size()); ++index) {
-            triangles[index] = drawn[index];
+        for (const VertexRange& range : taken) {
+            for (std::size_t index = range.from; index < std::min(range.to, drawn.size()); ++index) {
+                triangles[index] = drawn[index];
+            }
         }
         EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), triangles.begin())) << "a change that was not noted";
     }
@@ -50,7 +55,7 @@ public:
 
 private:
     Bitmap _texture;
-    std::optional<VertexRange> _changed;
+    std::optional<std::vector<VertexRange>> _changed;
 };
 
 /// Paints each texel with its column as red, its row as green, and the first letter of the sprite's name as blue.
@@ -417,25 +422,30 @@ TEST_F(Rendering, SpareFramesWarmWhatIsLoadedWithoutCrowdingOutWhatIsShown) {
 // Shapes that keep their triangles from the last frame, moved down or not, must get what cutting them anew would give.
 TEST(Batching, WhatIsKeptInPlaceIsWhatAFreshBatchWouldMakeAndEveryChangeIsNoted) {
     const Sprite sliced{.name = "sliced", .size = {80, 40}, .slices = {20, 10, 20, 10}}, plain{"plain", {80, 40}};
-    const auto shape = [](const Subject::Content& content, float top, float width = 100) {
+    const auto shape = [](const Subject::Content& content, float top, float width = 100,
+                          Pixel color = {255, 255, 255, 255}) {
         return Shape{.subject = Subject(content),
                      .toScreen = {{1, 0}, {0, 1}, {10, top}},
                      .size = {width, 50},
                      .subjectSize = {80, 40},
-                     .color = {255, 255, 255, 255}};
+                     .color = color};
     };
     const Picture picture{.extent = {80, 40}};
     const Shape frame = shape(SpriteDraw{&sliced}, 0), bar = shape(SpriteDraw{.sprite = &sliced, .fill = 0.1f}, 100),
                 solid = shape(SolidDraw{}, 200), still = shape(SpriteDraw{&plain}, 300),
                 wide = shape(SpriteDraw{&sliced}, 400, 300);
+    constexpr Pixel Grey{128, 128, 128, 255};
+    const Shape dimSolid = shape(SolidDraw{}, 200, 100, Grey), dimWide = shape(SpriteDraw{&sliced}, 400, 300, Grey);
     struct Frame {
         const char* change;
         std::vector<Shape> shapes;
-        bool isAsBefore = false;
+        std::size_t ranges = 1;  // of rewritten triangles
     };
     const Frame frames[] = {
         {"the first", {frame, solid, still, wide}},
-        {"unchanged", {frame, solid, still, wide}, true},
+        {"unchanged", {frame, solid, still, wide}, 0},
+        {"two apart change their looks", {frame, dimSolid, still, dimWide}, 2},
+        {"and change back", {frame, solid, still, wide}, 2},
         {"the first has fewer triangles", {bar, solid, still, wide}},
         {"and more again", {frame, solid, still, wide}},
         {"one has gone", {frame, still, wide}},
@@ -445,7 +455,7 @@ TEST(Batching, WhatIsKeptInPlaceIsWhatAFreshBatchWouldMakeAndEveryChangeIsNoted)
     };
     Batcher batcher;
     std::vector<Vertex> kept;  // as a graphics card keeps them, taking only what has changed
-    for (const auto& [change, shapes, isAsBefore] : frames) {
+    for (const auto& [change, shapes, ranges] : frames) {
         batcher.BeginFrame();
         Batcher fresh;
         fresh.BeginFrame();
@@ -456,11 +466,14 @@ TEST(Batching, WhatIsKeptInPlaceIsWhatAFreshBatchWouldMakeAndEveryChangeIsNoted)
         const std::span<const Vertex> made = batcher.Triangles(), wanted = fresh.Triangles();
         EXPECT_TRUE(std::equal(made.begin(), made.end(), wanted.begin(), wanted.end())) << change;
 
-        const VertexRange changed = batcher.Rewritten();
-        EXPECT_EQ(changed.IsEmpty(), isAsBefore) << change;
+        const std::span<const VertexRange> changed = batcher.Rewritten();
+        EXPECT_EQ(changed.size(), ranges) << change;
         kept.resize(made.size());
-        for (std::size_t index = changed.from; index < std::min(changed.to, made.size()); ++index) {
-            kept[index] = made[index];
+        for (const VertexRange& range : changed) {
+            EXPECT_FALSE(range.IsEmpty()) << change;
+            for (std::size_t index = range.from; index < std::min(range.to, made.size()); ++index) {
+                kept[index] = made[index];
+            }
         }
         EXPECT_TRUE(std::equal(made.begin(), made.end(), kept.begin())) << change << ": a change that was not noted";
     }

@@ -54,6 +54,33 @@ TEST_F(Scenes, AComponentWakesWithItsNodeAndIsDeletedAtTheEndOfTheFrame) {
     EXPECT_FALSE(parent);
 }
 
+/// Lays out the node it is on, and wakes another node in its update.
+struct Waker : Component {
+    void OnUpdate() override { SetActive(sleeper, true); }
+    void OnLayout() override { ++layouts; }
+
+    Ref<Node> sleeper;
+    int layouts = 0;
+};
+
+TEST_F(Scenes, AComponentThatWakesInAFrameIsLaidOutInThatFrameAndEveryFrameAfter) {
+    Ref<Waker> waker, sleeper;
+    game.Start([&](Node& root) {
+        waker = root.AddChild("Waker").Add<Waker>();
+        Node& asleep = root.AddChild("Sleeper");
+        sleeper = asleep.Add<Waker>();
+        asleep.SetActive(false);
+        waker->sleeper = asleep;
+        root.AddChild("Still").Add<Witness>(story);  // declines the layout, as most do
+    });
+    game.Step();
+    EXPECT_EQ(waker->layouts, 1);
+    EXPECT_EQ(sleeper->layouts, 1);
+    game.Step();
+    EXPECT_EQ(waker->layouts, 2);
+    EXPECT_EQ(sleeper->layouts, 2);
+}
+
 TEST_F(Scenes, TheFirstComponentBelowIsTheFirstInTreeOrderThatTheSearchLets) {
     game.Start([&](Node& root) {
         Node& first = root.AddChild("First");

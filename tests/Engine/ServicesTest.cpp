@@ -59,6 +59,63 @@ TEST(Preferences, OnlyAChangeIsWrittenAndAFailedWriteIsMadeGoodByTheNextSave) {
     EXPECT_EQ(Preferences::GetString("level", "none"), "none");
 }
 
+TEST(Preferences, AChangeMadeGoodBeforeTheSaveIsNoneAndADeletionIsOne) {
+    HeadlessHost host;
+    host.storage.stored = {{"level", 3}, {"name", "Ya"}};
+    host.Start();
+    Preferences::SetInt("level", 5);
+    Preferences::SetInt("level", 3);
+    Preferences::SetString("new", "x");
+    Preferences::DeleteKey("new");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 0);
+
+    Preferences::DeleteKey("name");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+    EXPECT_EQ(host.storage.stored, (PreferenceValues{{"level", 3}}));
+    Preferences::SetString("name", "Ya");
+    Preferences::DeleteKey("name");
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+
+    Preferences::DeleteAll();
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 1);
+    Preferences::DeleteAll();
+    Preferences::Save();
+    EXPECT_EQ(host.storage.writes, 2);
+    EXPECT_TRUE(host.storage.stored.empty());
+}
+
+// The lines are read elsewhere, so their text must not drift, whatever the texts and numbers in them.
+TEST(Analytics, EachEventAndPropertyIsOneLineOfCompactJson) {
+    AnalyticsRecording sink;
+    Analytics analytics(sink);
+    Analytics::LogEvent("before_collection");
+    Analytics::SetCollectionEnabled(true);
+    Analytics::LogEvent("level_start", {{"level_name", "100"}, {"level_number", std::int64_t{-7}}});
+    Analytics::LogEvent("app_open");
+    Analytics::LogEvent("odd_texts", {{"count", std::int64_t{1}},
+                                      {"said", "say \"hi\" \\ back\n\t\x01\x7f"},
+                                      {"shop", "拉麺屋 🍜"},
+                                      {"broken", "a\xff\xc3" "b"},
+                                      {"ratio", 0.1},
+                                      {"whole", 2.0},
+                                      {"count", std::int64_t{3}}});
+    Analytics::SetUserProperty("player_level", "12");
+    Analytics::SetUserProperty("na\"me", "");
+    EXPECT_THAT(sink.lines,
+                testing::ElementsAre(R"({"event":"level_start","params":{"level_name":"100","level_number":-7}})",
+                                     R"({"event":"app_open","params":{}})",
+                                     R"({"event":"odd_texts","params":{"count":3,"said":"say \"hi\" \\ back\n\t\u0001)"
+                                     "\x7f" R"(","shop":"拉麺屋 🍜","broken":"a)"
+                                     "\xef\xbf\xbd\xef\xbf\xbd" R"(b","ratio":0.1,"whole":2.0}})",
+                                     R"({"property":"player_level","value":"12"})",
+                                     R"({"property":"na\"me","value":""})"));
+}
+
 TEST(Localization, AMissingTextFallsBackToEnglishAndThenToItsKey) {
     HeadlessHost host;
     host.assets.overrides["strings/en.json"] = R"({"a": "A", "b": "B"})";

@@ -123,7 +123,7 @@ void Batcher::BeginFrame() {
     _lastEnd = std::exchange(_end, 0);
     _saved.clear();
     _isSaved = false;
-    _rewritten = {};
+    _rewritten.clear();
 }
 
 void Batcher::Add(const Shape& shape, const Picture& picture) {
@@ -169,7 +169,7 @@ void Batcher::Keep(std::size_t from, std::size_t to) {
                                       : _saved.begin() + static_cast<std::ptrdiff_t>(from - _savedFrom);
         std::copy(source, source + static_cast<std::ptrdiff_t>(to - from),
                   _triangles.begin() + static_cast<std::ptrdiff_t>(_end));
-        _rewritten = _rewritten.With({_end, end});
+        NoteRewritten({_end, end});
     }
     _end = end;
 }
@@ -184,6 +184,15 @@ void Batcher::SaveBefore(std::size_t end) {
     _isSaved = true;
 }
 
+void Batcher::NoteRewritten(VertexRange range) {
+    if (range.IsEmpty()) return;
+    if (!_rewritten.empty() && _rewritten.back().to == range.from) {
+        _rewritten.back().to = range.to;
+    } else {
+        _rewritten.push_back(range);
+    }
+}
+
 // Straight into place, once the room that it takes is known.
 void Batcher::Cut(const Shape& shape, const Picture& picture) {
     Cutter(shape, picture, Across, _columns).Cut();
@@ -194,7 +203,7 @@ void Batcher::Cut(const Shape& shape, const Picture& picture) {
     for (const Strip& row : _rows) {
         for (const Strip& column : _columns) AddQuad(shape, picture.Origin(), column, row);
     }
-    _rewritten = _rewritten.With({begin, end});
+    NoteRewritten({begin, end});
 }
 
 void Batcher::AddQuad(const Shape& shape, Vec2 texelOrigin, const Strip& column, const Strip& row) {

@@ -23,8 +23,9 @@ public:
     void Add(const Shape& shape, const Picture& picture);
     /// This frame's, once all its shapes are in. They hold until the next frame begins.
     std::span<const Vertex> Triangles() const { return std::span(_triangles).first(_end); }
-    /// Where this frame's triangles may differ from the last one's: all that has been written since `BeginFrame`.
-    VertexRange Rewritten() const { return _rewritten; }
+    /// Where this frame's triangles may differ from the last one's: all that has been written since `BeginFrame`, in
+    /// order, as ranges that neither touch nor overlap.
+    std::span<const VertexRange> Rewritten() const { return _rewritten; }
 
 private:
     /// All that a shape's triangles are made from, and where they went. Its subject's id is taken as it is added: by
@@ -50,6 +51,8 @@ private:
     void Keep(std::size_t from, std::size_t to);
     /// Before this frame's triangles reach `end`, sets aside those of the last frame that may still be kept.
     void SaveBefore(std::size_t end);
+    /// Triangles are written in order, so a range either follows on from the last or begins further on.
+    void NoteRewritten(VertexRange range);
 
     std::vector<Strip> _columns, _rows;
     /// This frame's up to `_end`, and after that what is left of the last frame's, which ended at `_lastEnd`.
@@ -59,7 +62,7 @@ private:
     std::vector<Vertex> _saved;
     std::size_t _savedFrom = 0;
     bool _isSaved = false;
-    VertexRange _rewritten;
+    std::vector<VertexRange> _rewritten;
     std::vector<Batched> _batched, _lastBatched;
     std::size_t _nextLast = 0;  // the first of `_lastBatched` that has not been passed
 };

@@ -39,9 +39,10 @@ public:
     /// A kept bitmap comes from this Gpu's own host.
     virtual void Upload(Int2 corner, const Bitmap& bitmap) = 0;
     /// Says that the triangles of the next `Draw` differ from those of the last one only within `changed`, which also
-    /// covers any that the last one did not have. What is noted before one `Draw` adds up. A Gpu that keeps the
-    /// triangles from one draw to the next need send only these; one that is told nothing sends them all.
-    virtual void NoteChanged([[maybe_unused]] VertexRange changed) {}
+    /// covers any that the last one did not have; none means none differ. What is noted before one `Draw` adds up. A
+    /// Gpu that keeps the triangles from one draw to the next need send only these; one that is told nothing sends
+    /// them all.
+    virtual void NoteChanged([[maybe_unused]] std::span<const VertexRange> changed) {}
     /// Clears the screen and blends the triangles onto it, in one draw call.
     virtual void Draw(Vec2 screenSize, std::span<const Vertex> triangles) = 0;
 };

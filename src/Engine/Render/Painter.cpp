@@ -130,8 +130,11 @@ Painter::Need Painter::NeedOf(const Shape& shape) {
 
 int Painter::Meet(Need need, std::span<const Shape> shapes) {
     int left = 0;
+    _wantingBetter = 0;
     for (const Shape& shape : shapes) {
-        if (NeedOf(shape) != need) continue;
+        const Need has = NeedOf(shape);
+        _wantingBetter += has == Need::Better;
+        if (has != need) continue;
         const bool hasTime =
             _figures.isCut || _figures.time < _budget || _begunInFrame == 0 || !shape.subject.IsVector();
         if (!hasTime || !Paint(shape.subject, NextExtent(shape)) || NeedOf(shape) == need) ++left;
@@ -141,8 +144,11 @@ int Painter::Meet(Need need, std::span<const Shape> shapes) {
 
 void Painter::MeetAll(std::span<const Shape> shapes) {
     const int page = GetAtlas().CurrentPage();
+    const int paintedBefore = _figures.painted;
     _figures.missing = Meet(Need::Any, shapes);
-    _figures.rough = Meet(Need::Better, shapes);
+    // Painting can change what the others need. Without it, those that want better are known already.
+    const bool isAsLooked = _figures.painted == paintedBefore;
+    _figures.rough = isAsLooked && _wantingBetter == 0 ? 0 : Meet(Need::Better, shapes);
     // Turning a page may have taken a picture from under a shape that had already been seen to.
     if (GetAtlas().CurrentPage() != page) _figures.missing = Meet(Need::Any, shapes);
 }

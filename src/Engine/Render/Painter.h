@@ -81,8 +81,9 @@ private:
     Timer _now;
     PaintFigures _figures;
     Milliseconds _budget = Budget;
-    int _begunInFrame = 0;  // pictures, painted or not yet
-    float _sharpness = 1;   // texels to a pixel
+    int _begunInFrame = 0;   // pictures, painted or not yet
+    int _wantingBetter = 0;  // shapes found in need of a better picture by the last `Meet`, as they were passed
+    float _sharpness = 1;    // texels to a pixel
     float _sizeStep;
     std::vector<Look> _looks;          // of each of the shapes, by its slot
     std::vector<const Sprite*> _cold;  // the next to be warmed is last

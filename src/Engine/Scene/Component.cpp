@@ -80,7 +80,10 @@ void ComponentRunner::RunFrame() {
     _routines.Step();
     RunPhase(_lateUpdating, &Component::OnLateUpdate);
     if (_turnsAreStale) {
-        ForEachLive([](Component& component) { component.OnLayout(); });  // also those that woke in this frame
+        // Also those that woke in this frame. One that has declined the turn would only decline it again.
+        ForEachLive([](Component& component) {
+            if (component._wantedTurns & Component::LayoutTurn) component.OnLayout();
+        });
     } else {
         RunPhase(_layingOut, &Component::OnLayout);
     }

@@ -81,10 +81,24 @@ bool Node::IsInteractableInHierarchy() const {
     return interactable && (!_parent || _parent->IsInteractableInHierarchy());
 }
 
+namespace {
+
+/// The lists of components that a change of activation reaches, kept with their room for the next change: a customer
+/// switches dozens of nodes at once. A callback may change more in the middle of one, so each change takes a list.
+std::vector<std::vector<Component*>> spareLists;
+
+}  // namespace
+
 void Node::RefreshActivation() {
     std::vector<Component*> changed;
+    if (!spareLists.empty()) {
+        changed = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
     MarkActivation(changed);
     Notify(changed);
+    changed.clear();
+    spareLists.push_back(std::move(changed));
 }
 
 // Each component looks at its state afresh when its turn comes, so a callback may switch any node on or off.

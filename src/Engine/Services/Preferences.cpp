@@ -1,8 +1,18 @@
 #include "Engine/Services/Preferences.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 
 namespace Zarnel2::inline Engine {
+namespace {
+
+const PreferenceValues::mapped_type* Lookup(const PreferenceValues& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+}  // namespace
 
 Preferences::Preferences(PreferenceStorage& storage) : _storage(storage), _values(storage.Load()), _stored(_values) {}
 
@@ -27,19 +37,27 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
+    Current().Touch(key);
     Current()._values[std::string(key)] = value;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    Current().Touch(key);
     Current()._values[std::string(key)] = std::string(value);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    Current().Touch(key);
     Current()._values.erase(std::string(key));
 }
 
 void Preferences::DeleteAll() {
+    Current()._allTouched = true;
     Current()._values.clear();
+}
+
+void Preferences::Touch(std::string_view key) {
+    if (!_allTouched && std::find(_touched.begin(), _touched.end(), key) == _touched.end()) _touched.emplace_back(key);
 }
 
 void Preferences::Save() {
@@ -52,9 +70,34 @@ void Preferences::Save() {
 
 void Preferences::SaveOrThrow() {
     Preferences& self = Current();
-    if (self._values == self._stored) return;
-    self._storage.Store(self._values);
-    self._stored = self._values;
+    if (self.DiffersFromStored()) {
+        self._storage.Store(self._values);
+        self.CopyTouchedToStored();
+    }
+    self._touched.clear();
+    self._allTouched = false;
+}
+
+bool Preferences::DiffersFromStored() const {
+    if (_allTouched) return _values != _stored;
+    return std::any_of(_touched.begin(), _touched.end(), [&](const std::string& key) {
+        const auto *value = Lookup(_values, key), *stored = Lookup(_stored, key);
+        return value && stored ? *value != *stored : value != stored;
+    });
+}
+
+void Preferences::CopyTouchedToStored() {
+    if (_allTouched) {
+        _stored = _values;
+        return;
+    }
+    for (const std::string& key : _touched) {
+        if (const auto* value = Lookup(_values, key)) {
+            _stored.insert_or_assign(key, *value);
+        } else {
+            _stored.erase(key);
+        }
+    }
 }
 
 }  // namespace Zarnel2::inline Engine

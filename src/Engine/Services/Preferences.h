@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Engine/Core/Ambient.h"
 
@@ -50,10 +51,17 @@ public:
 private:
     template <class Value>
     const Value* Find(std::string_view key) const;
+    void Touch(std::string_view key);
+    bool DiffersFromStored() const;
+    void CopyTouchedToStored();
 
     PreferenceStorage& _storage;
     PreferenceValues _values;
     PreferenceValues _stored;
+    /// What has been set or deleted since the values were last found to be stored, which is all that can differ from
+    /// the stored values; a save compares and copies only these. All of them, after `DeleteAll`.
+    std::vector<std::string> _touched;
+    bool _allTouched = false;
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Services/JsonLine.h"
+
 namespace Zarnel2::Runtime::SaveJson {
 namespace {
 
@@ -50,12 +52,25 @@ Json Parse(std::string text) {
     }
 }
 
+void Put(JsonLine& line, int value) {
+    line.Integer(value);
+}
+
+void Put(JsonLine& line, bool value) {
+    line.Boolean(value);
+}
+
+void Put(JsonLine& line, const std::string& value) {
+    line.String(value);
+}
+
 }  // namespace
 
 std::string Write(const Domain::GameSaveData& data) {
-    nlohmann::ordered_json object;
-    ForEachField(data, [&](const char* key, const auto& field) { object[key] = field; });
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonLine line;
+    line.Open();
+    ForEachField(data, [&](const char* key, const auto& field) { Put(line.Key(key), field); });
+    return line.Close().Take();
 }
 
 Domain::GameSaveData Read(std::string text) {

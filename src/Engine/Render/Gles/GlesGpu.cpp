@@ -1,5 +1,6 @@
 #include "Engine/Render/Gles/GlesGpu.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -11,6 +12,10 @@
 
 namespace Zarnel2::inline Engine {
 namespace {
+
+/// Changed ranges no further apart than this are sent as one, with what lies between them: sending a little more in
+/// one call costs less than another call, which in a browser goes through WebGL's checks.
+constexpr std::size_t MostVerticesSentBetween = 96;
 
 constexpr const char* VertexShader = R"(
     uniform vec2 screenSize;
@@ -111,8 +116,9 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
-void GlesGpu::NoteChanged(VertexRange changed) {
-    _changed = _changed ? _changed->With(changed) : changed;
+void GlesGpu::NoteChanged(std::span<const VertexRange> changed) {
+    _changed.insert(_changed.end(), changed.begin(), changed.end());
+    _isTold = true;
 }
 
 // The viewport and the uniform are kept by the context, so they are set again only when the screen changes size. The
@@ -123,18 +129,38 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
         glUniform2f(_screenSizeUniform, screenSize.x, screenSize.y);
     }
     glClear(GL_COLOR_BUFFER_BIT);
-    VertexRange sent = std::exchange(_changed, std::nullopt).value_or(VertexRange{0, triangles.size()});
     if (triangles.size() > _bufferRoom) {
         _bufferRoom = triangles.size() + triangles.size() / 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferRoom * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
-        sent = {0, triangles.size()};
+        _isTold = false;
     }
-    sent.to = std::min(sent.to, triangles.size());
-    if (!sent.IsEmpty()) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(sent.from * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>((sent.to - sent.from) * sizeof(Vertex)), &triangles[sent.from]);
-    }
+    if (!std::exchange(_isTold, false)) _changed.assign(1, {0, triangles.size()});
+    SendChanged(triangles);
+    _changed.clear();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+// What was noted may have come in any order, and overlap.
+void GlesGpu::SendChanged(std::span<const Vertex> triangles) {
+    std::sort(_changed.begin(), _changed.end(),
+              [](const VertexRange& a, const VertexRange& b) { return a.from < b.from; });
+    const auto send = [&](VertexRange range) {
+        range.to = std::min(range.to, triangles.size());
+        if (range.IsEmpty()) return;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(range.from * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((range.to - range.from) * sizeof(Vertex)), &triangles[range.from]);
+    };
+    VertexRange sending;
+    for (const VertexRange& range : _changed) {
+        if (range.IsEmpty()) continue;
+        if (!sending.IsEmpty() && range.from <= sending.to + MostVerticesSentBetween) {
+            sending.to = std::max(sending.to, range.to);
+            continue;
+        }
+        send(sending);
+        sending = range;
+    }
+    send(sending);
 }
 
 Bitmap GlesGpu::ReadScreen(Int2 size) {

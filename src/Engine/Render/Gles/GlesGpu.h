@@ -1,7 +1,7 @@
 // The graphics card through OpenGL ES 2, which is also WebGL 1. One context must be current for as long as it lives.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "Engine/Render/Gpu.h"
 
@@ -18,19 +18,22 @@ public:
     int LargestTextureSide() const override { return _largestTextureSide; }
     void ResizeTexture(int side) override;
     void Upload(Int2 corner, const Bitmap& bitmap) override;
-    void NoteChanged(VertexRange changed) override;
+    void NoteChanged(std::span<const VertexRange> changed) override;
     void Draw(Vec2 screenSize, std::span<const Vertex> triangles) override;
 
     /// What has been drawn and not yet presented.
     static Bitmap ReadScreen(Int2 size);
 
 private:
+    void SendChanged(std::span<const Vertex> triangles);
+
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
     int _largestTextureSide = 0;
-    Vec2 _screenSize{-1};                 // none yet
-    std::size_t _bufferRoom = 0;          // in vertices
-    std::optional<VertexRange> _changed;  // since the last draw, if told
+    Vec2 _screenSize{-1};               // none yet
+    std::size_t _bufferRoom = 0;        // in vertices
+    std::vector<VertexRange> _changed;  // since the last draw
+    bool _isTold = false;
 };
 
 }  // namespace Zarnel2::inline Engine
