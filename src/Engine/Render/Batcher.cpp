@@ -136,7 +136,9 @@ void Batcher::Add(const Shape& shape, const Picture& picture) {
         Cut(shape, picture);
     }
     batched.end = _end;
-    _lastBatched.reserve(_batched.capacity());  // now, so that the next frame has no need to
+    // Now, so that the next frame has no need to. Each shape adds one range at most.
+    _lastBatched.reserve(_batched.capacity());
+    _rewritten.reserve(_batched.capacity());
 }
 
 // A shape that moves, changes its looks or takes another's place passes the one that it replaces. One that has come

@@ -116,9 +116,19 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
+// A range that begins close after the last is added to it, as is any for which there is no room.
 void GlesGpu::NoteChanged(std::span<const VertexRange> changed) {
-    _changed.insert(_changed.end(), changed.begin(), changed.end());
     _isTold = true;
+    for (const VertexRange& range : changed) {
+        if (range.IsEmpty()) continue;
+        VertexRange* last = _changedCount > 0 ? &_changed[_changedCount - 1] : nullptr;
+        const bool isCloseAfter = last && range.from >= last->from && range.from <= last->to + MostVerticesSentBetween;
+        if (last && (isCloseAfter || _changedCount == _changed.size())) {
+            *last = last->With(range);
+        } else {
+            _changed[_changedCount++] = range;
+        }
+    }
 }
 
 // The viewport and the uniform are kept by the context, so they are set again only when the screen changes size. The
@@ -134,15 +144,19 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferRoom * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
         _isTold = false;
     }
-    if (!std::exchange(_isTold, false)) _changed.assign(1, {0, triangles.size()});
+    if (!std::exchange(_isTold, false)) {
+        _changed[0] = {0, triangles.size()};
+        _changedCount = 1;
+    }
     SendChanged(triangles);
-    _changed.clear();
+    _changedCount = 0;
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
 // What was noted may have come in any order, and overlap.
 void GlesGpu::SendChanged(std::span<const Vertex> triangles) {
-    std::sort(_changed.begin(), _changed.end(),
+    const std::span<VertexRange> changed = std::span(_changed).first(_changedCount);
+    std::sort(changed.begin(), changed.end(),
               [](const VertexRange& a, const VertexRange& b) { return a.from < b.from; });
     const auto send = [&](VertexRange range) {
         range.to = std::min(range.to, triangles.size());
@@ -151,8 +165,7 @@ void GlesGpu::SendChanged(std::span<const Vertex> triangles) {
                         static_cast<GLsizeiptr>((range.to - range.from) * sizeof(Vertex)), &triangles[range.from]);
     };
     VertexRange sending;
-    for (const VertexRange& range : _changed) {
-        if (range.IsEmpty()) continue;
+    for (const VertexRange& range : changed) {
         if (!sending.IsEmpty() && range.from <= sending.to + MostVerticesSentBetween) {
             sending.to = std::max(sending.to, range.to);
             continue;
