@@ -1,6 +1,5 @@
 #include "Engine/Render/Gles/GlesGpu.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -12,10 +11,6 @@
 
 namespace Zarnel2::inline Engine {
 namespace {
-
-/// Changed ranges no further apart than this are sent as one, with what lies between them: sending a little more in
-/// one call costs less than another call, which in a browser goes through WebGL's checks.
-constexpr std::size_t MostVerticesSentBetween = 96;
 
 constexpr const char* VertexShader = R"(
     uniform vec2 screenSize;
@@ -116,19 +111,9 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
-// A range that begins close after the last is added to it, as is any for which there is no room.
 void GlesGpu::NoteChanged(std::span<const VertexRange> changed) {
+    _changed.Note(changed);
     _isTold = true;
-    for (const VertexRange& range : changed) {
-        if (range.IsEmpty()) continue;
-        VertexRange* last = _changedCount > 0 ? &_changed[_changedCount - 1] : nullptr;
-        const bool isCloseAfter = last && range.from >= last->from && range.from <= last->to + MostVerticesSentBetween;
-        if (last && (isCloseAfter || _changedCount == _changed.size())) {
-            *last = last->With(range);
-        } else {
-            _changed[_changedCount++] = range;
-        }
-    }
 }
 
 // The viewport and the uniform are kept by the context, so they are set again only when the screen changes size. The
@@ -144,36 +129,14 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferRoom * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
         _isTold = false;
     }
-    if (!std::exchange(_isTold, false)) {
-        _changed[0] = {0, triangles.size()};
-        _changedCount = 1;
-    }
-    SendChanged(triangles);
-    _changedCount = 0;
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-}
-
-// What was noted may have come in any order, and overlap.
-void GlesGpu::SendChanged(std::span<const Vertex> triangles) {
-    const std::span<VertexRange> changed = std::span(_changed).first(_changedCount);
-    std::sort(changed.begin(), changed.end(),
-              [](const VertexRange& a, const VertexRange& b) { return a.from < b.from; });
-    const auto send = [&](VertexRange range) {
-        range.to = std::min(range.to, triangles.size());
-        if (range.IsEmpty()) return;
+    const VertexRange all{0, triangles.size()};
+    const std::span<const VertexRange> changed = _changed.Take(triangles.size());
+    for (const VertexRange& range : std::exchange(_isTold, false) ? changed : std::span(&all, 1)) {
+        if (range.IsEmpty()) continue;
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(range.from * sizeof(Vertex)),
                         static_cast<GLsizeiptr>((range.to - range.from) * sizeof(Vertex)), &triangles[range.from]);
-    };
-    VertexRange sending;
-    for (const VertexRange& range : changed) {
-        if (!sending.IsEmpty() && range.from <= sending.to + MostVerticesSentBetween) {
-            sending.to = std::max(sending.to, range.to);
-            continue;
-        }
-        send(sending);
-        sending = range;
     }
-    send(sending);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
 Bitmap GlesGpu::ReadScreen(Int2 size) {

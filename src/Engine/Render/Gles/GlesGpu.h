@@ -1,8 +1,7 @@
 // The graphics card through OpenGL ES 2, which is also WebGL 1. One context must be current for as long as it lives.
 #pragma once
 
-#include <array>
-
+#include "Engine/Render/ChangedVertices.h"
 #include "Engine/Render/Gpu.h"
 
 namespace Zarnel2::inline Engine {
@@ -25,18 +24,12 @@ public:
     static Bitmap ReadScreen(Int2 size);
 
 private:
-    /// At most so many ranges are sent in one draw, so that noting them never touches the heap.
-    static constexpr std::size_t MostRangesSent = 8;
-
-    void SendChanged(std::span<const Vertex> triangles);
-
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
     int _largestTextureSide = 0;
-    Vec2 _screenSize{-1};                              // none yet
-    std::size_t _bufferRoom = 0;                       // in vertices
-    std::array<VertexRange, MostRangesSent> _changed;  // since the last draw, the first `_changedCount` of them
-    std::size_t _changedCount = 0;
+    Vec2 _screenSize{-1};         // none yet
+    std::size_t _bufferRoom = 0;  // in vertices
+    ChangedVertices _changed;     // since the last draw
     bool _isTold = false;
 };
 
