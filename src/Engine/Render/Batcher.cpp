@@ -136,9 +136,7 @@ void Batcher::Add(const Shape& shape, const Picture& picture) {
         Cut(shape, picture);
     }
     batched.end = _end;
-    // Now, so that the next frame has no need to. Each shape adds one range at most.
-    _lastBatched.reserve(_batched.capacity());
-    _rewritten.reserve(_batched.capacity());
+    _lastBatched.reserve(_batched.capacity());  // now, so that the next frame has no need to
 }
 
 // A shape that moves, changes its looks or takes another's place passes the one that it replaces. One that has come
@@ -190,9 +188,11 @@ void Batcher::NoteRewritten(VertexRange range) {
     if (range.IsEmpty()) return;
     if (!_rewritten.empty() && _rewritten.back().to == range.from) {
         _rewritten.back().to = range.to;
-    } else {
-        _rewritten.push_back(range);
+        return;
     }
+    // Each shape adds one range at most, so this grows only once there are more shapes than there were.
+    if (_rewritten.size() == _rewritten.capacity()) _rewritten.reserve(_batched.capacity());
+    _rewritten.push_back(range);
 }
 
 // Straight into place, once the room that it takes is known.
