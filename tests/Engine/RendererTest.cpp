@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Render/ChangedVertices.h"
 #include "Engine/Render/Renderer.h"
 #include "Support/HeadlessHost.h"
 
@@ -476,6 +477,40 @@ TEST(Batching, WhatIsKeptInPlaceIsWhatAFreshBatchWouldMakeAndEveryChangeIsNoted)
             }
         }
         EXPECT_TRUE(std::equal(made.begin(), made.end(), kept.begin())) << change << ": a change that was not noted";
+    }
+}
+
+// What is sent must cover all that was noted within the triangles, however it was noted.
+TEST(ChangedVertices, RangesThatLieCloseGoAsOneAndThoseBeyondTheRoomGoWithTheLast) {
+    constexpr std::size_t Apart = ChangedVertices::MostVerticesBetween + 1;
+    const auto spaced = [&](std::size_t count) {
+        std::vector<VertexRange> ranges;
+        for (std::size_t i = 0; i < count; ++i) ranges.push_back({i * (Apart + 6), i * (Apart + 6) + 6});
+        return ranges;
+    };
+    struct Case {
+        const char* noted;
+        std::vector<VertexRange> ranges;
+        std::vector<VertexRange> sent;
+    };
+    const std::vector<VertexRange> room = spaced(ChangedVertices::Room), more = spaced(ChangedVertices::Room + 2);
+    std::vector<VertexRange> roomAndOne(more.begin(), more.end() - 2);
+    roomAndOne.back().to = more.back().to;
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"apart", {{0, 6}, {6 + Apart, 12 + Apart}}, {{0, 6}, {6 + Apart, 12 + Apart}}},
+        {"close", {{0, 6}, {5 + Apart, 12 + Apart}}, {{0, 12 + Apart}}},
+        {"out of order and overlapping", {{300, 312}, {0, 6}, {306, 400}, {0, 0}}, {{0, 6}, {300, 400}}},
+        {"partly beyond the last triangle", {{0, 6}, {990, 1200}, {1100, 1106}}, {{0, 6}, {990, 1000}}},
+        {"as many as there is room for", room, room},
+        {"more", more, roomAndOne},
+    };
+    ChangedVertices changed;
+    for (const auto& [noted, ranges, sent] : cases) {
+        changed.Note(ranges);
+        const std::span<const VertexRange> taken = changed.Take(1000);
+        EXPECT_EQ(std::vector(taken.begin(), taken.end()), sent) << noted;
+        EXPECT_TRUE(changed.Take(1000).empty()) << noted;
     }
 }
 

@@ -188,9 +188,11 @@ void Batcher::NoteRewritten(VertexRange range) {
     if (range.IsEmpty()) return;
     if (!_rewritten.empty() && _rewritten.back().to == range.from) {
         _rewritten.back().to = range.to;
-    } else {
-        _rewritten.push_back(range);
+        return;
     }
+    // Each shape adds one range at most, so this grows only once there are more shapes than there were.
+    if (_rewritten.size() == _rewritten.capacity()) _rewritten.reserve(_batched.capacity());
+    _rewritten.push_back(range);
 }
 
 // Straight into place, once the room that it takes is known.

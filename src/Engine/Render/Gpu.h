@@ -20,6 +20,8 @@ struct Vertex {
 struct VertexRange {
     std::size_t from = 0, to = 0;
 
+    friend bool operator==(const VertexRange&, const VertexRange&) = default;
+
     bool IsEmpty() const { return to <= from; }
     /// The range that covers both.
     VertexRange With(const VertexRange& other) const {

@@ -1,6 +1,5 @@
 #include "Engine/Render/Gles/GlesGpu.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -12,10 +11,6 @@
 
 namespace Zarnel2::inline Engine {
 namespace {
-
-/// Changed ranges no further apart than this are sent as one, with what lies between them: sending a little more in
-/// one call costs less than another call, which in a browser goes through WebGL's checks.
-constexpr std::size_t MostVerticesSentBetween = 96;
 
 constexpr const char* VertexShader = R"(
     uniform vec2 screenSize;
@@ -117,7 +112,7 @@ void GlesGpu::Upload(Int2 corner, const Bitmap& bitmap) {
 }
 
 void GlesGpu::NoteChanged(std::span<const VertexRange> changed) {
-    _changed.insert(_changed.end(), changed.begin(), changed.end());
+    _changed.Note(changed);
     _isTold = true;
 }
 
@@ -134,33 +129,14 @@ void GlesGpu::Draw(Vec2 screenSize, std::span<const Vertex> triangles) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferRoom * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
         _isTold = false;
     }
-    if (!std::exchange(_isTold, false)) _changed.assign(1, {0, triangles.size()});
-    SendChanged(triangles);
-    _changed.clear();
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-}
-
-// What was noted may have come in any order, and overlap.
-void GlesGpu::SendChanged(std::span<const Vertex> triangles) {
-    std::sort(_changed.begin(), _changed.end(),
-              [](const VertexRange& a, const VertexRange& b) { return a.from < b.from; });
-    const auto send = [&](VertexRange range) {
-        range.to = std::min(range.to, triangles.size());
-        if (range.IsEmpty()) return;
+    const VertexRange all{0, triangles.size()};
+    const std::span<const VertexRange> changed = _changed.Take(triangles.size());
+    for (const VertexRange& range : std::exchange(_isTold, false) ? changed : std::span(&all, 1)) {
+        if (range.IsEmpty()) continue;
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(range.from * sizeof(Vertex)),
                         static_cast<GLsizeiptr>((range.to - range.from) * sizeof(Vertex)), &triangles[range.from]);
-    };
-    VertexRange sending;
-    for (const VertexRange& range : _changed) {
-        if (range.IsEmpty()) continue;
-        if (!sending.IsEmpty() && range.from <= sending.to + MostVerticesSentBetween) {
-            sending.to = std::max(sending.to, range.to);
-            continue;
-        }
-        send(sending);
-        sending = range;
     }
-    send(sending);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
 Bitmap GlesGpu::ReadScreen(Int2 size) {

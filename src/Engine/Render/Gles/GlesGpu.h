@@ -1,8 +1,7 @@
 // The graphics card through OpenGL ES 2, which is also WebGL 1. One context must be current for as long as it lives.
 #pragma once
 
-#include <vector>
-
+#include "Engine/Render/ChangedVertices.h"
 #include "Engine/Render/Gpu.h"
 
 namespace Zarnel2::inline Engine {
@@ -25,14 +24,12 @@ public:
     static Bitmap ReadScreen(Int2 size);
 
 private:
-    void SendChanged(std::span<const Vertex> triangles);
-
     unsigned _program = 0, _texture = 0, _buffer = 0;
     int _screenSizeUniform = 0, _textureSideUniform = 0;
     int _largestTextureSide = 0;
-    Vec2 _screenSize{-1};               // none yet
-    std::size_t _bufferRoom = 0;        // in vertices
-    std::vector<VertexRange> _changed;  // since the last draw
+    Vec2 _screenSize{-1};         // none yet
+    std::size_t _bufferRoom = 0;  // in vertices
+    ChangedVertices _changed;     // since the last draw
     bool _isTold = false;
 };
 
