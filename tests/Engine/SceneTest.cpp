@@ -54,31 +54,48 @@ TEST_F(Scenes, AComponentWakesWithItsNodeAndIsDeletedAtTheEndOfTheFrame) {
     EXPECT_FALSE(parent);
 }
 
-/// Lays out the node it is on, and wakes another node in its update.
-struct Waker : Component {
-    void OnUpdate() override { SetActive(sleeper, true); }
-    void OnLayout() override { ++layouts; }
+/// Tells of its layout.
+struct Placed : Component {
+    explicit Placed(std::string& into) : story(into) {}
+    void OnLayout() override { story += GetNode().name + ' '; }
 
-    Ref<Node> sleeper;
-    int layouts = 0;
+    std::string& story;
 };
 
-TEST_F(Scenes, AComponentThatWakesInAFrameIsLaidOutInThatFrameAndEveryFrameAfter) {
-    Ref<Waker> waker, sleeper;
+/// Switches one node off as it starts, and in every update back on, and another off and on again. It wakes a third in
+/// its second update.
+struct Switcher : Component {
+    void OnStart() override { SetActive(shy, false); }
+    void OnUpdate() override {
+        SetActive(shy, true);
+        SetActive(flicker, false);
+        SetActive(flicker, true);
+        if (++updates == 2) SetActive(sleeper, true);
+    }
+
+    Ref<Node> shy, flicker, sleeper;
+    int updates = 0;
+};
+
+TEST_F(Scenes, WhoeverWakesOrSleepsInAFrameIsLaidOutInTheOrderInWhichTheyWereEnabled) {
     game.Start([&](Node& root) {
-        waker = root.AddChild("Waker").Add<Waker>();
-        Node& asleep = root.AddChild("Sleeper");
-        sleeper = asleep.Add<Waker>();
-        asleep.SetActive(false);
-        waker->sleeper = asleep;
-        root.AddChild("Still").Add<Witness>(story);  // declines the layout, as most do
+        Switcher& switcher = root.AddChild("Switcher").Add<Switcher>();
+        for (const char* name : {"Shy", "Flicker", "Still", "Sleeper"}) {
+            Node& node = root.AddChild(name);
+            node.Add<Placed>(story);
+        }
+        root.AddChild("Idle").Add<Witness>(story);  // declines the layout, as most components do
+        switcher.shy = root.Find("Shy");
+        switcher.flicker = root.Find("Flicker");
+        switcher.sleeper = root.Find("Sleeper");
+        switcher.sleeper->SetActive(false);
     });
     game.Step();
-    EXPECT_EQ(waker->layouts, 1);
-    EXPECT_EQ(sleeper->layouts, 1);
+    EXPECT_EQ(Told(), "Idle:create Idle:enable Idle:start Idle:update Idle:late Shy Flicker Still ");
     game.Step();
-    EXPECT_EQ(waker->layouts, 2);
-    EXPECT_EQ(sleeper->layouts, 2);
+    EXPECT_EQ(Told(), "Idle:update Idle:late Shy Flicker Still Sleeper ");
+    game.Step();
+    EXPECT_EQ(Told(), "Idle:update Idle:late Shy Flicker Still Sleeper ");
 }
 
 TEST_F(Scenes, TheFirstComponentBelowIsTheFirstInTreeOrderThatTheSearchLets) {

@@ -100,20 +100,20 @@ TEST(Analytics, EachEventAndPropertyIsOneLineOfCompactJson) {
     Analytics::LogEvent("odd_texts", {{"count", std::int64_t{1}},
                                       {"said", "say \"hi\" \\ back\n\t\x01\x7f"},
                                       {"shop", "拉麺屋 🍜"},
-                                      {"broken", "a\xff\xc3" "b"},
+                                      {"broken", "a\xff\xc3\x62"},  // "a", two broken bytes and "b"
                                       {"ratio", 0.1},
                                       {"whole", 2.0},
                                       {"count", std::int64_t{3}}});
     Analytics::SetUserProperty("player_level", "12");
     Analytics::SetUserProperty("na\"me", "");
+    const std::string del = "\x7f", replaced = "\xef\xbf\xbd";  // the one stands as it is, the other for a broken byte
     EXPECT_THAT(sink.lines,
-                testing::ElementsAre(R"({"event":"level_start","params":{"level_name":"100","level_number":-7}})",
-                                     R"({"event":"app_open","params":{}})",
-                                     R"({"event":"odd_texts","params":{"count":3,"said":"say \"hi\" \\ back\n\t\u0001)"
-                                     "\x7f" R"(","shop":"拉麺屋 🍜","broken":"a)"
-                                     "\xef\xbf\xbd\xef\xbf\xbd" R"(b","ratio":0.1,"whole":2.0}})",
-                                     R"({"property":"player_level","value":"12"})",
-                                     R"({"property":"na\"me","value":""})"));
+                testing::ElementsAre(
+                    R"({"event":"level_start","params":{"level_name":"100","level_number":-7}})",
+                    R"({"event":"app_open","params":{}})",
+                    R"({"event":"odd_texts","params":{"count":3,"said":"say \"hi\" \\ back\n\t\u0001)" + del +
+                        R"(","shop":"拉麺屋 🍜","broken":"a)" + replaced + replaced + R"(b","ratio":0.1,"whole":2.0}})",
+                    R"({"property":"player_level","value":"12"})", R"({"property":"na\"me","value":""})"));
 }
 
 TEST(Localization, AMissingTextFallsBackToEnglishAndThenToItsKey) {

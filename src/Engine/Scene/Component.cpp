@@ -75,17 +75,29 @@ void ComponentRunner::RunFrame() {
     if (_turnsAreStale) {
         StartNewcomers();
         if (std::exchange(_listsAreStale, false)) ListTurns();
+        _listedCount = _components.size();
+        _allListedWereLive = !_someoneListedLeft;
     }
     RunPhase(_updating, &Component::OnUpdate);
     _routines.Step();
     RunPhase(_lateUpdating, &Component::OnLateUpdate);
-    if (_turnsAreStale) {
+    if (_turnsAreStale && !_allListedWereLive) {
         // Also those that woke in this frame. One that has declined the turn would only decline it again.
         ForEachLive([](Component& component) {
             if (component._wantedTurns & Component::LayoutTurn) component.OnLayout();
         });
     } else {
         RunPhase(_layingOut, &Component::OnLayout);
+        LayOutNewcomers();
+    }
+}
+
+// The same as a walk of every component, when every one that was there as the turns were listed was live then: each
+// of them that wants the turn is on the list, in the same order, and those that have come since stand behind them.
+void ComponentRunner::LayOutNewcomers() {
+    for (std::size_t i = _listedCount; i < _components.size(); ++i) {
+        Component* component = _components[i].Get();
+        if (component && component->_live && (component->_wantedTurns & Component::LayoutTurn)) component->OnLayout();
     }
 }
 

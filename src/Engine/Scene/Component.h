@@ -104,10 +104,15 @@ private:
     void ForEachLive(Call call);
     void StartNewcomers();
     void ListTurns();
+    void LayOutNewcomers();
     static void RunPhase(const Components& components, void (Component::*phase)());
 
     Components _components;
     Components _updating, _lateUpdating, _layingOut;
+    /// How many components there were when the turns were last listed, and whether all of them were live then: one
+    /// that a start switched off stays in the list of components, and is on no list of turns if it wakes again.
+    std::size_t _listedCount = 0;
+    bool _allListedWereLive = true;
     bool _turnsAreStale = false;
     /// Something has changed that the lists of turns would show: which components live, have started, or want a turn.
     bool _listsAreStale = false;

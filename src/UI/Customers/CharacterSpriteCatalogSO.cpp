@@ -76,11 +76,14 @@ std::string CharacterSpriteCatalogSO::GetRandomIdExcluding(const CharacterIds& e
     return ids.empty() ? "" : std::string(Random::OneOf(ids));
 }
 
+// In the catalogue's order, as a pick depends on it.
 std::vector<std::string_view> CharacterSpriteCatalogSO::CollectUniqueCharacterIds(const CharacterIds& exclude) const {
     std::vector<std::string_view> ids;
+    ids.reserve(characters.size());
     for (const CharacterSpriteSet& set : characters) {
-        const bool isFirstOfItsId = TryGet(set.characterId) == &set;
-        if (isFirstOfItsId && !exclude.contains(set.characterId)) ids.push_back(set.characterId);
+        const std::string_view id = set.characterId;
+        const bool isNew = !id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end();
+        if (isNew && !exclude.contains(set.characterId)) ids.push_back(id);
     }
     return ids;
 }
