@@ -98,6 +98,37 @@ TEST_F(Scenes, WhoeverWakesOrSleepsInAFrameIsLaidOutInTheOrderInWhichTheyWereEna
     EXPECT_EQ(Told(), "Idle:update Idle:late Shy Flicker Still Sleeper ");
 }
 
+/// Tells of its start and layout, as `Witness` does of the rest.
+struct PlacedWitness : Witness {
+    using Witness::Witness;
+    void OnLayout() override { Tell("layout"); }
+};
+
+/// Wakes a node in its second layout, in a frame in which nothing else has changed.
+struct LateRouser : Component {
+    void OnLayout() override {
+        if (++layouts == 2) SetActive(sleeper, true);
+    }
+
+    Ref<Node> sleeper;
+    int layouts = 0;
+};
+
+TEST_F(Scenes, OneWokenInAQuietFramesLayoutIsLaidOutOnlyAfterItStarts) {
+    game.Start([&](Node& root) {
+        LateRouser& rouser = root.AddChild("Rouser").Add<LateRouser>();
+        Node& sleeper = root.AddChild("Sleeper");
+        sleeper.Add<PlacedWitness>(story);
+        sleeper.SetActive(false);
+        rouser.sleeper = root.Find("Sleeper");
+    });
+    game.Step();
+    game.Step();
+    EXPECT_EQ(Told(), "Sleeper:create Sleeper:enable ");
+    game.Step();
+    EXPECT_EQ(Told(), "Sleeper:start Sleeper:update Sleeper:late Sleeper:layout ");
+}
+
 TEST_F(Scenes, TheFirstComponentBelowIsTheFirstInTreeOrderThatTheSearchLets) {
     game.Start([&](Node& root) {
         Node& first = root.AddChild("First");

@@ -81,14 +81,17 @@ void ComponentRunner::RunFrame() {
     RunPhase(_updating, &Component::OnUpdate);
     _routines.Step();
     RunPhase(_lateUpdating, &Component::OnLateUpdate);
-    if (_turnsAreStale && !_allListedWereLive) {
+    // Decided before the layout: in a frame that was quiet until then, one that another's layout wakes waits for its
+    // start, as it always has.
+    const bool someoneWokeOrSlept = _turnsAreStale;
+    if (someoneWokeOrSlept && !_allListedWereLive) {
         // Also those that woke in this frame. One that has declined the turn would only decline it again.
         ForEachLive([](Component& component) {
             if (component._wantedTurns & Component::LayoutTurn) component.OnLayout();
         });
     } else {
         RunPhase(_layingOut, &Component::OnLayout);
-        LayOutNewcomers();
+        if (someoneWokeOrSlept) LayOutNewcomers();
     }
 }
 
