@@ -101,7 +101,8 @@ async function timeFixedWork(phone, frames, aimMilliseconds) {
     let steps = 100000;
     for (let trial = 0; trial < 2; ++trial) {
         const stepMilliseconds = ((await run(300, steps)) - emptyFrame) / steps;
-        steps = Math.max(1, Math.round((aimMilliseconds - emptyFrame) / stepMilliseconds));
+        // A trial that the pauses made no longer than an empty frame says nothing.
+        if (stepMilliseconds > 0) steps = Math.max(1, Math.round((aimMilliseconds - emptyFrame) / stepMilliseconds));
     }
     await run(frames, steps);
     const times = await page.evaluate(() => frameTimes);
