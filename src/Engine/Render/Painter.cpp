@@ -128,29 +128,29 @@ Painter::Need Painter::NeedOf(const Shape& shape) {
     return Suits(*picture, shape) && !_cache.GetAtlas().IsDoomed(picture->place) ? Need::Nothing : Need::Better;
 }
 
-int Painter::Meet(Need need, std::span<const Shape> shapes) {
-    int left = 0;
-    _wantingBetter = 0;
+Painter::Met Painter::Meet(Need need, std::span<const Shape> shapes) {
+    Met met;
     for (const Shape& shape : shapes) {
         const Need has = NeedOf(shape);
-        _wantingBetter += has == Need::Better;
+        met.wantingBetter += has == Need::Better;
         if (has != need) continue;
         const bool hasTime =
             _figures.isCut || _figures.time < _budget || _begunInFrame == 0 || !shape.subject.IsVector();
-        if (!hasTime || !Paint(shape.subject, NextExtent(shape)) || NeedOf(shape) == need) ++left;
+        if (!hasTime || !Paint(shape.subject, NextExtent(shape)) || NeedOf(shape) == need) ++met.left;
     }
-    return left;
+    return met;
 }
 
 void Painter::MeetAll(std::span<const Shape> shapes) {
     const int page = GetAtlas().CurrentPage();
     const int paintedBefore = _figures.painted;
-    _figures.missing = Meet(Need::Any, shapes);
+    const Met met = Meet(Need::Any, shapes);
+    _figures.missing = met.left;
     // Painting can change what the others need. Without it, those that want better are known already.
     const bool isAsLooked = _figures.painted == paintedBefore;
-    _figures.rough = isAsLooked && _wantingBetter == 0 ? 0 : Meet(Need::Better, shapes);
+    _figures.rough = isAsLooked && met.wantingBetter == 0 ? 0 : Meet(Need::Better, shapes).left;
     // Turning a page may have taken a picture from under a shape that had already been seen to.
-    if (GetAtlas().CurrentPage() != page) _figures.missing = Meet(Need::Any, shapes);
+    if (GetAtlas().CurrentPage() != page) _figures.missing = Meet(Need::Any, shapes).left;
 }
 
 void Painter::Await(Milliseconds limit) {

@@ -66,8 +66,11 @@ private:
     Vec2 NextExtent(const Shape& shape);
     Need NeedOf(const Shape& shape);
 
-    /// Gives the number of shapes that are left in need.
-    int Meet(Need need, std::span<const Shape> shapes);
+    struct Met {
+        int left = 0;           // shapes that are still in need
+        int wantingBetter = 0;  // shapes found in need of a better picture, as they were passed
+    };
+    Met Meet(Need need, std::span<const Shape> shapes);
     void MeetAll(std::span<const Shape> shapes);
     void Await(Milliseconds limit);
     void Warm(float pixelsPerUnit);
@@ -81,9 +84,8 @@ private:
     Timer _now;
     PaintFigures _figures;
     Milliseconds _budget = Budget;
-    int _begunInFrame = 0;   // pictures, painted or not yet
-    int _wantingBetter = 0;  // shapes found in need of a better picture by the last `Meet`, as they were passed
-    float _sharpness = 1;    // texels to a pixel
+    int _begunInFrame = 0;  // pictures, painted or not yet
+    float _sharpness = 1;   // texels to a pixel
     float _sizeStep;
     std::vector<Look> _looks;          // of each of the shapes, by its slot
     std::vector<const Sprite*> _cold;  // the next to be warmed is last
