@@ -32,13 +32,11 @@ Js Describe(const TextBlock& block) {
     return object;
 }
 
-Js Describe(const Imprint& imprint, const Bitmap& bitmap) {
-    Js object = Js::object();
-    object.set("size", ToJs(bitmap.size));
-    object.set("origin", ToJs(imprint.origin));
-    object.set("scale", ToJs(imprint.scale));
-    object.set("mayBeKept", imprint.mayBeKept);
-    return object;
+/// Has `painter` paint `subject` as `imprint` describes. The page takes the imprint as its numbers: an object built
+/// from here, field by field, would cost a slow phone a good part of a millisecond.
+void Order(const Js& painter, double key, const Js& subject, const Imprint& imprint, const Bitmap& into) {
+    painter.call<void>("paint", key, subject, into.size.x, into.size.y, imprint.origin.x, imprint.origin.y,
+                       imprint.scale.x, imprint.scale.y, imprint.mayBeKept);
 }
 
 /// `pixels` is true for a picture that the page kept. A browser hands them out with straight alpha.
@@ -75,13 +73,13 @@ Vec2 PageRasteriser::Measure(const TextBlock& block) {
 bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
     const std::string path = "art/" + sprite.name + ".svg";
     return Ask(PictureOf(path, imprint, into), into,
-               [&](double key) { _illustrator.call<void>("paint", key, path, Describe(imprint, into)); });
+               [&](double key) { Order(_illustrator, key, ToJs(path), imprint, into); });
 }
 
 bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
     const std::uint64_t hash = text.hash;
     return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into, [&](double key) {
-        _typesetter.call<void>("paint", key, Describe(text.block), Describe(imprint, into));
+        Order(_typesetter, key, Describe(text.block), imprint, into);
     });
 }
 

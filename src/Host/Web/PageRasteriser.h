@@ -25,7 +25,7 @@ public:
     float SizeStep() const override { return 1.125f; }
 
     /// Puts the last picture that was kept into the texture that the WebGL context has bound.
-    void UploadKept(Int2 corner) { _easel.call<void>("upload", ToJs(corner)); }
+    void UploadKept(Int2 corner) { _easel.call<void>("upload", corner.x, corner.y); }
     /// Call it before each frame's painting, with the easel's count of changes. The page hands it in with the frame:
     /// reading it from here would take half a dozen calls between the program and the page.
     void LookAtPage(int pageChanges) { Follow(pageChanges); }

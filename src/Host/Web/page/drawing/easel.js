@@ -65,6 +65,15 @@ class Order {
     }
 }
 
+/**
+ * How a picture is laid on its canvas, from the numbers that the game gives for it: the canvas's size, where the
+ * picture's own origin goes on it, and its scale; and whether it may stay on its canvas.
+ */
+export function imprintOf(width, height, originX, originY, scaleX, scaleY, mayBeKept) {
+    const [size, origin, scale] = [{ x: width, y: height }, { x: originX, y: originY }, { x: scaleX, y: scaleY }];
+    return { size, origin, scale, mayBeKept };
+}
+
 export class Easel {
     /**
      * Counts the pictures painted, the orders forgotten and the images that failed, and the room made for an order
@@ -146,11 +155,11 @@ export class Easel {
         ++this.changes;
     }
 
-    /** Puts the picture that stayed on a canvas last into the texture that is bound, with its corner at `corner`. */
-    upload(corner) {
+    /** Puts the picture that stayed on a canvas last into the texture that is bound, with its corner at (x, y). */
+    upload(x, y) {
         const gl = this.#gl;
         gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, corner.x, corner.y, gl.RGBA, gl.UNSIGNED_BYTE, this.#handedOver.canvas);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, gl.RGBA, gl.UNSIGNED_BYTE, this.#handedOver.canvas);
         gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
         this.#release(this.#handedOver);
         this.#handedOver = null;

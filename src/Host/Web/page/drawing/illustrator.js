@@ -4,6 +4,7 @@
 // thread. So each is begun between frames, where the reading follows at once.
 
 import { betweenFrames, hasTimeFor } from "../idle.js";
+import { imprintOf } from "./easel.js";
 
 /** Each image is a whole document in the browser's memory. Those painted last may well be wanted at another size. */
 const IMAGES_KEPT = 48;
@@ -35,13 +36,13 @@ export class Illustrator {
         this.#easel = easel;
     }
 
-    /** Asks the easel for the image at `path`, as `imprint` describes, to be taken under `key`. */
-    paint(key, path, imprint) {
+    /** Asks the easel for the image at `path`, as the numbers of `imprintOf` describe, to be taken under `key`. */
+    paint(key, path, ...imprint) {
         if (!this.#loads.has(path)) this.#loadBetweenFrames(path);
         if (this.#loads.get(path).outcome === "error") throw new Error(`${path}: it cannot be drawn`);
         // The image as it is when the picture is painted: the one that was asked for may have been forgotten since,
         // before it was begun, and another begun in its place.
-        this.#easel.paint(key, imprint, {
+        this.#easel.paint(key, imprintOf(...imprint), {
             kind: path,
             isReady: () => this.#loads.get(path)?.outcome === "load",
             draw: (easel) => {

@@ -1,6 +1,7 @@
 // Measures and paints blocks of text: {runs: [{text, bold, italic, color}], fontSize, wrapWidth, align, locale}.
 // `align` runs from 0 at the left to 1 at the right.
 
+import { imprintOf } from "./easel.js";
 import { EM, fontOf } from "./fonts.js";
 import { splitLines, wrapped } from "./lines.js";
 
@@ -68,9 +69,9 @@ export class Typesetter {
         return { x: width * scale, y: lines.length * LINE_HEIGHT * scale };
     }
 
-    /** Asks the easel for `block`, as `imprint` describes, to be taken under `key`. */
-    paint(key, block, imprint) {
-        this.#easel.paint(key, imprint, {
+    /** Asks the easel for `block`, as the numbers of `imprintOf` describe, to be taken under `key`. */
+    paint(key, block, ...imprint) {
+        this.#easel.paint(key, imprintOf(...imprint), {
             kind: "text",
             isReady: () => true,
             draw: (easel) => {
