@@ -71,9 +71,9 @@ Vec2 PageRasteriser::Measure(const TextBlock& block) {
 }
 
 bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap& into) {
-    const std::string path = "art/" + sprite.name + ".svg";
-    return Ask(PictureOf(path, imprint, into), into,
-               [&](double key) { Order(_illustrator, key, ToJs(path), imprint, into); });
+    const ArtPath& art = PathOf(sprite);
+    return Ask(PictureOf(art.path, imprint, into), into,
+               [&](double key) { Order(_illustrator, key, art.onPage, imprint, into); });
 }
 
 bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
@@ -98,6 +98,13 @@ bool PageRasteriser::Ask(std::uint64_t picture, Bitmap& into, const std::functio
     }
     Take(pixels, into);
     return true;
+}
+
+const PageRasteriser::ArtPath& PageRasteriser::PathOf(const Sprite& sprite) {
+    if (const auto found = _paths.find(sprite.name); found != _paths.end()) return found->second;
+    std::string path = "art/" + sprite.name + ".svg";
+    Js onPage = ToJs(path);
+    return _paths.try_emplace(sprite.name, ArtPath{std::move(path), std::move(onPage)}).first->second;
 }
 
 void PageRasteriser::Follow(int pageChanges) {

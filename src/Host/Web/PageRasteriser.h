@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <unordered_set>
 
 #include "Engine/Render/Rasteriser.h"
@@ -37,11 +39,20 @@ private:
     bool Ask(std::uint64_t picture, Bitmap& into, const std::function<void(double key)>& order);
     void Follow(int pageChanges);
 
+    /// Where the page finds a sprite's art, here and as the page's own string: making that string anew for each
+    /// picture would cost a slow phone more than the rest of the asking.
+    struct ArtPath {
+        std::string path;
+        Js onPage;
+    };
+    const ArtPath& PathOf(const Sprite& sprite);
+
     Js _easel;
     Js _illustrator;
     Js _typesetter;
     int _pageChanges = 0;
     std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
+    std::map<std::string, ArtPath, std::less<>> _paths;  // by sprite
 };
 
 }  // namespace Zarnel2::Web
