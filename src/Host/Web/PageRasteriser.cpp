@@ -4,32 +4,31 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Render/Hasher.h"
 
 namespace Zarnel2::Web {
 namespace {
 
-Js Describe(const TextRun& run) {
-    const Pixel color = Pixel::From(run.color);
-    Js object = Js::object();
-    object.set("text", run.text);
-    object.set("bold", run.bold);
-    object.set("italic", run.italic);
-    object.set("color", fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b));
-    return object;
-}
-
+/// A block of text as the page takes it: as JSON, which costs a slow phone far less than an object built from here
+/// field by field, string by string.
 Js Describe(const TextBlock& block) {
-    Js runs = Js::array();
-    for (const TextRun& run : block.runs) runs.call<void>("push", Describe(run));
-    Js object = Js::object();
-    object.set("runs", runs);
-    object.set("fontSize", block.fontSize);
-    object.set("wrapWidth", block.wrapWidth);
-    object.set("align", block.align == TextAlign::Left ? 0.0 : block.align == TextAlign::Centre ? 0.5 : 1.0);
-    object.set("locale", block.locale);
-    return object;
+    nlohmann::json runs = nlohmann::json::array();
+    for (const TextRun& run : block.runs) {
+        const Pixel color = Pixel::From(run.color);
+        runs.push_back({{"text", run.text},
+                        {"bold", run.bold},
+                        {"italic", run.italic},
+                        {"color", fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b)}});
+    }
+    const double align = block.align == TextAlign::Left ? 0.0 : block.align == TextAlign::Centre ? 0.5 : 1.0;
+    const nlohmann::json described{{"runs", std::move(runs)},
+                                   {"fontSize", block.fontSize},
+                                   {"wrapWidth", block.wrapWidth},
+                                   {"align", align},
+                                   {"locale", block.locale}};
+    return ToJs(described.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 /// Has `painter` paint `subject` as `imprint` describes. The page takes the imprint as its numbers: an object built
@@ -78,9 +77,8 @@ bool PageRasteriser::Paint(const Sprite& sprite, const Imprint& imprint, Bitmap&
 
 bool PageRasteriser::Paint(const MeasuredText& text, const Imprint& imprint, Bitmap& into) {
     const std::uint64_t hash = text.hash;
-    return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into, [&](double key) {
-        Order(_typesetter, key, Describe(text.block), imprint, into);
-    });
+    return Ask(PictureOf({reinterpret_cast<const char*>(&hash), sizeof hash}, imprint, into), into,
+               [&](double key) { Order(_typesetter, key, Describe(text.block), imprint, into); });
 }
 
 void PageRasteriser::Await(Milliseconds limit) {

@@ -51,7 +51,7 @@ private:
     Js _illustrator;
     Js _typesetter;
     int _pageChanges = 0;
-    std::unordered_set<std::uint64_t> _asked;  // since the page last changed, with no picture yet
+    std::unordered_set<std::uint64_t> _asked;            // since the page last changed, with no picture yet
     std::map<std::string, ArtPath, std::less<>> _paths;  // by sprite
 };
 

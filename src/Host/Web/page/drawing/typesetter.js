@@ -1,5 +1,6 @@
-// Measures and paints blocks of text: {runs: [{text, bold, italic, color}], fontSize, wrapWidth, align, locale}.
-// `align` runs from 0 at the left to 1 at the right.
+// Measures and paints blocks of text, which come as the JSON of
+// {runs: [{text, bold, italic, color}], fontSize, wrapWidth, align, locale}. `align` runs from 0 at the left to 1 at
+// the right.
 
 import { imprintOf } from "./easel.js";
 import { EM, fontOf } from "./fonts.js";
@@ -65,12 +66,13 @@ export class Typesetter {
     }
 
     measure(block) {
-        const { scale, lines, width } = set(this.#easel.context, block);
+        const { scale, lines, width } = set(this.#easel.context, JSON.parse(block));
         return { x: width * scale, y: lines.length * LINE_HEIGHT * scale };
     }
 
-    /** Asks the easel for `block`, as the numbers of `imprintOf` describe, to be taken under `key`. */
-    paint(key, block, ...imprint) {
+    /** Asks the easel for the block, as the numbers of `imprintOf` describe, to be taken under `key`. */
+    paint(key, blockText, ...imprint) {
+        const block = JSON.parse(blockText);
         this.#easel.paint(key, imprintOf(...imprint), {
             kind: "text",
             isReady: () => true,
