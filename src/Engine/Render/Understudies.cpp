@@ -16,7 +16,7 @@ void Understudies::BeginFrame() {
 }
 
 void Understudies::Note(const Shape& shape, const Picture& picture) {
-    _current.push_back({shape.subject.Id(), shape.toScreen, shape.size, picture});
+    _current.emplace_back(shape.subject.Id(), shape, picture);
     _last.reserve(_current.capacity());  // now, so that the next frame has no need to
 }
 
@@ -29,7 +29,7 @@ const Picture* Understudies::StandIn(const Shape& shape, std::span<const Shape> 
         };
         if (!IsSamePlace(bounds, shape.Bounds()) || atlas.IsLost(old.picture.place)) continue;
         if (std::any_of(frame.begin(), frame.end(), isStillThere)) continue;
-        _current.push_back({old.subjectId, shape.toScreen, shape.size, old.picture});
+        _current.emplace_back(old.subjectId, shape, old.picture);
         old.isTaken = true;
         return &old.picture;
     }

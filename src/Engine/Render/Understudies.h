@@ -17,6 +17,10 @@ public:
 private:
     /// Where it stood is kept as its shape had it, and worked out only when a stand-in is looked for, which is seldom.
     struct Appearance {
+        /// Of the subject with this id, in the place of `shape`.
+        Appearance(std::uint64_t id, const Shape& shape, const Picture& shown)
+            : subjectId(id), toScreen(shape.toScreen), size(shape.size), picture(shown) {}
+
         std::uint64_t subjectId = 0;
         Transform toScreen;
         Vec2 size{0};
