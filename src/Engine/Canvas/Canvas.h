@@ -33,7 +33,13 @@ private:
 
     /// Visits the live graphics in tree order, passing over whatever lies at or below a node that is not accepted.
     template <class Accept, class Visit>
+    static void Walk(Node& root, Accept accept, Visit visit);
+    /// The same from a node that the walk enters, within its parent's context.
+    template <class Accept, class Visit>
     static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
+    /// Whether a walk goes into the node: it is accepted, active, and has something to show at or below it.
+    template <class Accept>
+    static bool Enters(const Node& node, Accept accept);
 
     Node& _root;
     std::vector<Run> _runs;

@@ -10,10 +10,11 @@ void EffectPlayer::OnUpdate() {
 }
 
 // A particle is a function of its number and the effect's age, so there is nothing to store.
-void EffectPlayer::Draw(DrawItem item, DrawList& list) const {
+void EffectPlayer::Draw(const DrawItem& placed, DrawList& list) const {
     if (!_age || !particle || particlesPerSecond <= 0) return;
-    const Rect area = item.rect;
-    const float alpha = item.color.a;
+    const Rect area = placed.rect;
+    const float alpha = placed.color.a;
+    DrawItem item = placed;
     item.content = SpriteDraw{particle};
     for (int number = static_cast<int>(*_age * particlesPerSecond); number >= 0; --number) {
         const float life = (*_age - static_cast<float>(number) / particlesPerSecond) / lifetime;

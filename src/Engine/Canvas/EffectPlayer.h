@@ -19,7 +19,7 @@ public:
     void Stop() { _age.reset(); }
     bool IsPlaying() const { return _age.has_value(); }
 
-    void Draw(DrawItem item, DrawList& list) const override;
+    void Draw(const DrawItem& placed, DrawList& list) const override;
 
 private:
     void OnUpdate() override;

@@ -23,20 +23,20 @@ public:
         if (sprite) GetNode().size = sprite->size;
     }
 
-    void Draw(DrawItem item, DrawList& list) const override;
+    void Draw(const DrawItem& placed, DrawList& list) const override;
 };
 
 /// Fills its rectangle with its colour.
 class Wash : public Graphic {
 public:
-    void Draw(DrawItem item, DrawList& list) const override { list.items.push_back(item); }
+    void Draw(const DrawItem& placed, DrawList& list) const override { list.items.push_back(placed); }
 };
 
 class RawImage : public Graphic {
 public:
     std::shared_ptr<const Texture> texture;
 
-    void Draw(DrawItem item, DrawList& list) const override;
+    void Draw(const DrawItem& placed, DrawList& list) const override;
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -75,13 +75,13 @@ Rect Label::PlaceIn(const Rect& rect, Vec2 textSize) const {
     return {min, min + textSize};
 }
 
-void Label::Draw(DrawItem item, DrawList& list) const {
+void Label::Draw(const DrawItem& placed, DrawList& list) const {
     if (_text.empty()) return;
-    const MeasuredText& shaped = ShapeFor(item.rect.Size());
+    const MeasuredText& shaped = ShapeFor(placed.rect.Size());
+    DrawItem& item = list.items.emplace_back(placed);
     item.content = &shaped;
     item.rect = PlaceIn(item.rect, shaped.size);
     item.color = Color::White().WithAlpha(item.color.a);  // the runs carry the colour
-    list.items.push_back(item);
 }
 
 }  // namespace Zarnel2::inline Engine

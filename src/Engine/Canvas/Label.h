@@ -39,7 +39,7 @@ public:
     /// Where it is drawn, in the node's space.
     Rect TextRect() const { return PlaceIn(GetNode().LocalRect(), Shaped().size); }
 
-    void Draw(DrawItem item, DrawList& list) const override;
+    void Draw(const DrawItem& placed, DrawList& list) const override;
 
 private:
     /// All that the shape depends on, besides the text.

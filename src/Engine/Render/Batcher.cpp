@@ -127,8 +127,7 @@ void Batcher::BeginFrame() {
 }
 
 void Batcher::Add(const Shape& shape, const Picture& picture) {
-    Batched& batched =
-        _batched.emplace_back(Batched{shape, shape.subject.Id(), picture.Origin(), picture.extent, _end});
+    Batched& batched = _batched.emplace_back(shape, picture, _end);
     const bool isAsItWas = _nextLast < _lastBatched.size() && batched.IsMadeLike(_lastBatched[_nextLast]);
     if (const Batched* last = isAsItWas ? &_lastBatched[_nextLast++] : Predecessor(batched)) {
         Keep(last->begin, last->end);

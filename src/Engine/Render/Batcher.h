@@ -31,6 +31,14 @@ private:
     /// All that a shape's triangles are made from, and where they went. Its subject's id is taken as it is added: by
     /// the next frame, a text that the shape points to may be gone.
     struct Batched {
+        /// Made where it is kept, since a shape is large to copy twice.
+        Batched(const Shape& added, const Picture& picture, std::size_t first)
+            : shape(added),
+              subjectId(added.subject.Id()),
+              texelOrigin(picture.Origin()),
+              texels(picture.extent),
+              begin(first) {}
+
         Shape shape;
         std::uint64_t subjectId = 0;
         Vec2 texelOrigin{0}, texels{0};

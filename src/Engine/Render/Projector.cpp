@@ -176,7 +176,7 @@ const Shape& Projector::AsItWas(Projection& projection, const Subject::Content& 
     projection.item->content = content;
     projection.shape->subject = Subject(content);
     if (projection.atRest) projection.atRest->subject = Subject(content);
-    for (const std::uint64_t key : projection.keys) _keys.push_back(key);
+    _keys.insert(_keys.end(), projection.keys.begin(), projection.keys.end());
     return AtRest(projection);
 }
 

@@ -16,19 +16,21 @@ void Understudies::BeginFrame() {
 }
 
 void Understudies::Note(const Shape& shape, const Picture& picture) {
-    _current.push_back({shape.subject.Id(), shape.Bounds(), picture});
+    _current.emplace_back(shape.subject.Id(), shape, picture);
     _last.reserve(_current.capacity());  // now, so that the next frame has no need to
 }
 
 const Picture* Understudies::StandIn(const Shape& shape, std::span<const Shape> frame, const Atlas& atlas) {
     for (Appearance& old : _last) {
+        if (old.isTaken) continue;
+        const Rect bounds = old.Bounds();
         const auto isStillThere = [&](const Shape& other) {
-            return other.subject.Id() == old.subjectId && IsSamePlace(old.bounds, other.Bounds());
+            return other.subject.Id() == old.subjectId && IsSamePlace(bounds, other.Bounds());
         };
-        if (!IsSamePlace(old.bounds, shape.Bounds()) || atlas.IsLost(old.picture.place)) continue;
+        if (!IsSamePlace(bounds, shape.Bounds()) || atlas.IsLost(old.picture.place)) continue;
         if (std::any_of(frame.begin(), frame.end(), isStillThere)) continue;
-        _current.push_back({old.subjectId, shape.Bounds(), old.picture});
-        old.bounds = {};  // so that layers which change together each get their own
+        _current.emplace_back(old.subjectId, shape, old.picture);
+        old.isTaken = true;
         return &old.picture;
     }
     return nullptr;

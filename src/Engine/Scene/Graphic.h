@@ -15,8 +15,9 @@ public:
     /// When set, a hit target catches only the world points that this accepts.
     std::function<bool(Vec2)> hitFilter;
 
-    /// `item` comes with the node's rectangle and transform, and with `color` faded by the groups above.
-    virtual void Draw(DrawItem item, DrawList& list) const = 0;
+    /// `placed` comes with the node's rectangle and transform, and with `color` faded by the groups above. What is
+    /// drawn is added to `list` and finished there, so that an item is copied no more often than it must be.
+    virtual void Draw(const DrawItem& placed, DrawList& list) const = 0;
 };
 
 }  // namespace Zarnel2::inline Engine

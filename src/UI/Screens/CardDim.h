@@ -23,8 +23,8 @@ private:
 template <class Picture>
 class YieldingDim : public Picture {
 public:
-    void Draw(DrawItem item, DrawList& list) const override {
-        if (!_cards.IsAnyOpen()) Picture::Draw(item, list);
+    void Draw(const DrawItem& placed, DrawList& list) const override {
+        if (!_cards.IsAnyOpen()) Picture::Draw(placed, list);
     }
 
 private:
