@@ -26,8 +26,18 @@ void Place(const std::vector<Ref<Node>>& halves, Vec2 position, float scale) {
 
 }  // namespace
 
+void OrderBubbleShape::OnEnable() {
+    _laidOutAt.reset();
+    OnLayout();
+}
+
+// In every frame, and the nodes are placed again only when the bubble is drawn at another scale.
 void OrderBubbleShape::OnLayout() {
-    const float drawnAt = GetNode().Parent()->ToWorld().Scale();
+    const float drawnAt = GetNode().Parent()->WorldScale();
+    if (std::exchange(_laidOutAt, drawnAt) != drawnAt) LayOut(drawnAt);
+}
+
+void OrderBubbleShape::LayOut(float drawnAt) {
     const Shape& shape = drawnAt < (1 + TallBubbleScale) / 2 ? Tall : Wide;
     zoom->zoomContent->size.y = shape.height;
     Place(leftHalves, shape.left, shape.halfScale);

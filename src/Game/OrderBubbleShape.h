@@ -2,6 +2,8 @@
 // two halves one above the other, each as large as the bubble is wide.
 #pragma once
 
+#include <optional>
+
 #include "Orders/OrderBubbleZoom.h"
 
 namespace Zarnel2::Game {
@@ -20,8 +22,12 @@ public:
     std::vector<Ref<Node>> leftHalves, rightHalves, words;
 
 private:
-    void OnEnable() override { OnLayout(); }
+    void OnEnable() override;
     void OnLayout() override;
+    void LayOut(float drawnAt);
+
+    /// The scale that the bubble was last laid out for. Nothing else moves the nodes that the layout places.
+    std::optional<float> _laidOutAt;
 };
 
 }  // namespace Zarnel2::Game

@@ -16,11 +16,6 @@ struct BubbleSortingOrders {
     int top = 0;
 };
 
-/// How far a span must move to lie within a range. One that is too long shows its low end.
-float PushInside(float low, float high, float rangeLow, float rangeHigh) {
-    return low < rangeLow ? rangeLow - low : std::min(rangeHigh - high, 0.0f);
-}
-
 }  // namespace
 
 void OrderBubbleZoom::Enlarge() {
@@ -83,11 +78,7 @@ void OrderBubbleZoom::PlaceContent(float scale) {
 }
 
 void OrderBubbleZoom::KeepOnScreen() const {
-    const Rect bubble = zoomContent->WorldRect();
-    const Rect screen = Canvas::GetViewport().Visible();
-    const Vec2 push{PushInside(bubble.min.x, bubble.max.x, screen.min.x, screen.max.x),
-                    PushInside(bubble.min.y, bubble.max.y, screen.min.y, screen.max.y)};
-    if (push != Vec2{0}) zoomContent->SetWorldPosition(zoomContent->WorldPosition() + push);
+    zoomContent->KeepWithin(Canvas::GetViewport().Visible());
 }
 
 }  // namespace Zarnel2::UI

@@ -171,37 +171,88 @@ TEST_F(Scenes, AReloadRebuildsAllButWhatIsKept) {
     EXPECT_TRUE(game.TryFind("Shop"));
 }
 
-TEST_F(Scenes, ANodeBelowTurnedScaledAndStretchedParentsIsPlacedByAllOfThem) {
+/// A small node below a turned and scaled one, and one stretched over all of that one but a margin.
+struct TurnedChain {
+    explicit TurnedChain(TouchDriver& game) {
+        game.Start([&](Node& root) {
+            outer = root.AddChild("Outer");
+            outer->size = {400, 300};
+            outer->position = {10, -20};
+            outer->scale = 2;
+            outer->rotation = 30;
+            stretched = outer->AddChild("Stretched");
+            stretched->anchorMin = {0, 0};
+            stretched->anchorMax = {1, 1};
+            stretched->pivot = {0, 1};
+            stretched->size = {-20, -10};
+            inner = stretched->AddChild("Inner");
+            inner->anchorMin = inner->anchorMax = {1, 0};
+            inner->size = {50, 40};
+            inner->scale = 0.5f;
+            inner->rotation = -45;
+        });
+    }
+
     Ref<Node> outer, stretched, inner;
-    game.Start([&](Node& root) {
-        outer = root.AddChild("Outer");
-        outer->size = {400, 300};
-        outer->position = {10, -20};
-        outer->scale = 2;
-        outer->rotation = 30;
-        stretched = outer->AddChild("Stretched");
-        stretched->anchorMin = {0, 0};
-        stretched->anchorMax = {1, 1};
-        stretched->pivot = {0, 1};
-        stretched->size = {-20, -10};
-        inner = stretched->AddChild("Inner");
-        inner->anchorMin = inner->anchorMax = {1, 0};
-        inner->size = {50, 40};
-        inner->scale = 0.5f;
-        inner->rotation = -45;
-    });
-    const auto expectNear = [](Vec2 actual, Vec2 expected) {
-        EXPECT_NEAR(actual.x, expected.x, 0.01f);
-        EXPECT_NEAR(actual.y, expected.y, 0.01f);
-    };
+};
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
+
+TEST_F(Scenes, ANodeBelowTurnedScaledAndStretchedParentsIsPlacedByAllOfThem) {
+    const auto [outer, stretched, inner] = TurnedChain(game);
     // 380 x 290 from the outer one's top left corner, so its centre is 10 left of the outer one's and 5 above.
-    expectNear(stretched->WorldRect().Centre(), outer->ToWorld().Point({-10, 5}));
-    expectNear(inner->WorldPosition(), stretched->ToWorld().Point({380, -290}));
+    ExpectNear(stretched->WorldRect().Centre(), outer->ToWorld().Point({-10, 5}));
+    ExpectNear(inner->WorldPosition(), stretched->ToWorld().Point({380, -290}));
 
     for (const Vec2 target : {Vec2{0, 0}, Vec2{-310, 125.5f}, Vec2{1000, -40}}) {
         inner->SetWorldPosition(target);
-        expectNear(inner->WorldPosition(), target);
+        ExpectNear(inner->WorldPosition(), target);
     }
+}
+
+TEST_F(Scenes, TheShortcutsThroughTheTreeAgreeWithItsFullWalk) {
+    const TurnedChain chain(game);
+    for (const Ref<Node>& node : {chain.outer, chain.stretched, chain.inner}) {
+        EXPECT_EQ(node->WorldScale(), node->ToWorld().Scale()) << node->name;  // to the last bit
+    }
+
+    Node& inner = *chain.inner;
+    const Vec2 start = inner.position;
+    const Rect around = inner.WorldRect();
+    const Vec2 size = around.Size();
+    // Areas that hold it on the other axis with room to spare.
+    const auto across = [&](float low, float high) {
+        return Rect{{low, around.min.y - size.y}, {high, around.max.y + size.y}};
+    };
+    const auto upright = [&](float low, float high) {
+        return Rect{{around.min.x - size.x, low}, {around.max.x + size.x, high}};
+    };
+    struct Case {
+        const char* name;
+        Rect area;
+        Vec2 move;
+    };
+    const Case cases[] = {
+        {"an area that holds it", Rect::Around(around.Centre(), size * 3.0f), {0, 0}},
+        {"one to its right", across(around.min.x + size.x * 2, around.max.x + size.x * 3), {size.x * 2, 0}},
+        {"one below it", upright(around.min.y - size.y * 4, around.max.y - size.y * 2), {0, -size.y * 2}},
+        {"one too narrow, within its left edge",
+         across(around.min.x + size.x / 4, around.max.x - size.x / 4),
+         {size.x / 4, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        inner.position = start;
+        inner.KeepWithin(each.area);
+        ExpectNear(inner.WorldRect().min, around.min + each.move);
+        ExpectNear(inner.WorldRect().max, around.max + each.move);
+    }
+    inner.position = start;
+    inner.KeepWithin(cases[0].area);
+    EXPECT_EQ(inner.position, start);  // not even a rounding away
 }
 
 }  // namespace

@@ -155,9 +155,35 @@ Node::Placement Node::Place() const {
     return {parent.toWorld * ToParent(parent.rect), RectWithin(parent.rect)};
 }
 
+Transform Node::WorldAxes() const {
+    const Transform own = Transform::From(Vec2{0}, scale, rotation);
+    return _parent ? _parent->WorldAxes() * own : own;
+}
+
 Rect Node::WorldRect() const {
     const Placement placement = Place();
     return placement.toWorld.Bounds(placement.rect);
+}
+
+namespace {
+
+/// How far a span must move to lie within a range. One that is too long meets the low end when it began below it, and
+/// the high end otherwise.
+float PushInside(float low, float high, float rangeLow, float rangeHigh) {
+    return low < rangeLow ? rangeLow - low : std::min(rangeHigh - high, 0.0f);
+}
+
+}  // namespace
+
+// As `SetWorldPosition(WorldPosition() + push)` after `WorldRect`, to the last bit.
+void Node::KeepWithin(const Rect& area) {
+    if (!_parent) return;
+    const Placement parent = _parent->Place();
+    const Transform toParent = ToParent(parent.rect), toWorld = parent.toWorld * toParent;
+    const Rect world = toWorld.Bounds(RectWithin(parent.rect));
+    const Vec2 push{PushInside(world.min.x, world.max.x, area.min.x, area.max.x),
+                    PushInside(world.min.y, world.max.y, area.min.y, area.max.y)};
+    if (push != Vec2{0}) position = position + parent.toWorld.InversePoint(toWorld.origin + push) - toParent.origin;
 }
 
 Vec2 Node::PositionAt(Vec2 worldPoint) const {

@@ -130,9 +130,15 @@ public:
 
     Rect LocalRect() const { return RectWithin(ParentRect()); }
     Transform ToWorld() const { return Place().toWorld; }
+    /// That of `ToWorld`, to the last bit, without placing any rectangle.
+    float WorldScale() const { return WorldAxes().Scale(); }
     Rect WorldRect() const;
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 point) { position = PositionAt(point); }
+    /// Moves a node below the root by the least that brings its world rectangle within `area`. On an axis where the
+    /// area is the smaller, an edge below its low one goes to that, and otherwise the high edge to the high one. It
+    /// walks up the tree once, where asking for the rectangle and then moving would walk up three times.
+    void KeepWithin(const Rect& area);
     /// The `position` that would put the pivot on this world point.
     Vec2 PositionAt(Vec2 worldPoint) const;
     Vec2 WorldToLocal(Vec2 point) const { return ToWorld().InversePoint(point); }
@@ -161,6 +167,8 @@ private:
     };
     /// Both at once, from one walk up to the root: each rectangle depends on all the ones above it.
     Placement Place() const;
+    /// `ToWorld` with its origin left out, which the scales and turns above decide alone.
+    Transform WorldAxes() const;
 
     void RefreshActivation();
     static void Notify(const std::vector<Component*>& changed);

@@ -21,7 +21,7 @@ void CustomerSettings::SetReceiptDecay(PatienceSystem& patience, bool enabled) c
 void CustomerSettings::ShowPatience(UI::CustomerView& view, std::string_view characterId, Variant variant, int pp,
                                     int max) const {
     view.UpdatePatience(pp, max);
-    view.SetLook(LookOf(characterId, variant, PatienceEmotionHelper::GetEmotion(pp, max)));
+    view.SetLookOf(catalog.get(), characterId, variant, PatienceEmotionHelper::GetEmotion(pp, max));
 }
 
 }  // namespace Zarnel2::Runtime

@@ -26,8 +26,9 @@ void BackgroundMusicController::OnCreate() {
 void BackgroundMusicController::OnLateUpdate() {
     if (!bootstrap) return;
     const float step = Time::Delta(Clock::Real) / std::max(0.001f, fadeDuration);
-    _menu.Step(MenuSetup(), WantsMenuTune() ? Goal::Playing : Goal::Stopped, step);
-    _gameplay.Step(GameplaySetup(), GameplayGoal(), step);
+    const bool menuTuneWanted = WantsMenuTune();
+    _menu.Step(MenuSetup(), menuTuneWanted ? Goal::Playing : Goal::Stopped, step);
+    _gameplay.Step(GameplaySetup(), GameplayGoal(menuTuneWanted), step);
 }
 
 bool BackgroundMusicController::IsInterrupted() const {
@@ -38,9 +39,9 @@ bool BackgroundMusicController::WantsMenuTune() const {
     return menuClip && (IsInterrupted() || !bootstrap->IsGameStarted() || bootstrap->IsLoadingVisible());
 }
 
-Goal BackgroundMusicController::GameplayGoal() const {
+Goal BackgroundMusicController::GameplayGoal(bool menuTuneWanted) const {
     if (!bootstrap->IsGameScreenVisible()) return Goal::Stopped;
-    if (!WantsMenuTune()) return Goal::Playing;
+    if (!menuTuneWanted) return Goal::Playing;
     return IsInterrupted() ? Goal::Paused : Goal::Stopped;
 }
 

@@ -41,7 +41,7 @@ private:
 
     bool IsInterrupted() const;
     bool WantsMenuTune() const;
-    MusicTrack::Goal GameplayGoal() const;
+    MusicTrack::Goal GameplayGoal(bool menuTuneWanted) const;
     MusicTrack::Setup GameplaySetup() const;
     MusicTrack::Setup MenuSetup() const;
 

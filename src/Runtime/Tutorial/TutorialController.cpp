@@ -139,8 +139,9 @@ void TutorialController::OnFlowChangedCloseWrapperOrToppingTutorial() const {
     const Domain::CupAssemblyState& cup = flow->Cup();
     const bool wrapped = !cup.WrapperSelected.empty();
     const bool topped = !cup.ToppingSlot1.empty() || !cup.ToppingSlot2.empty();
-    if (IsShowingStep(TutorialStep::Wrapper) && wrapped) ClosePopup();
-    if (IsShowingStep(TutorialStep::Topping) && topped) ClosePopup();
+    // In every frame, so the cup is asked first: in most frames it holds neither.
+    if (wrapped && IsShowingStep(TutorialStep::Wrapper)) ClosePopup();
+    if (topped && IsShowingStep(TutorialStep::Topping)) ClosePopup();
 }
 
 void TutorialController::OnLevelCompletedClosePopup(int completedLevel) {

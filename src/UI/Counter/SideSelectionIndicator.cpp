@@ -15,20 +15,27 @@ void SideSelectionIndicator::OnCreate() {
 void SideSelectionIndicator::Refresh() {
     if (!flow) return;
     const Side side = flow->CurrentSide();
-    ShowHalf(leftButtonBg, leftCupHighlight, side == Side::Left);
-    ShowHalf(rightButtonBg, rightCupHighlight, side == Side::Right);
+    ShowHalf(leftButtonBg, leftCupHighlight, _leftImage, side == Side::Left);
+    ShowHalf(rightButtonBg, rightCupHighlight, _rightImage, side == Side::Right);
 
     if (std::exchange(_lastSide, side).value_or(side) == side) return;
     const PulseShape shape{tapFeedbackScale, tapFeedbackDuration, Ease::SmoothStep, Ease::SmoothStep};
     RestartRoutine(_tapFeedbackCo, Pulse(RootOf(side), Clock::Real, shape));
 }
 
-void SideSelectionIndicator::ShowHalf(const Ref<Image>& buttonBg, const Ref<Node>& highlight, bool selected) const {
+// The flow asks in every frame, and whatever else may have faded the highlight, it is shown in full.
+void SideSelectionIndicator::ShowHalf(const Ref<Image>& buttonBg, const Ref<Node>& highlight, HighlightImage& image,
+                                      bool selected) const {
     if (buttonBg) buttonBg->color = selected ? activeColor : inactiveColor;
     SetActive(highlight, selected);
     if (!highlight || !selected) return;
     highlight->alpha = 1;
-    if (const Ref<Image> image = highlight->Get<Image>()) image->color.a = 1;
+    if (const Ref<Image> shown = image.Of(highlight)) shown->color.a = 1;
+}
+
+Ref<Image> SideSelectionIndicator::HighlightImage::Of(const Ref<Node>& shown) {
+    if (highlight != shown || !image) *this = {shown, shown->Get<Image>()};
+    return image;
 }
 
 Ref<Node> SideSelectionIndicator::RootOf(Side side) const {

@@ -24,9 +24,18 @@ private:
     void OnCreate() override;
     void OnStart() override { Refresh(); }
 
-    void ShowHalf(const Ref<Image>& buttonBg, const Ref<Node>& highlight, bool selected) const;
+    /// A highlight's image, looked up once for each highlight that it is asked about.
+    struct HighlightImage {
+        Ref<Node> highlight;
+        Ref<Image> image;
+
+        Ref<Image> Of(const Ref<Node>& shown);
+    };
+
+    void ShowHalf(const Ref<Image>& buttonBg, const Ref<Node>& highlight, HighlightImage& image, bool selected) const;
     Ref<Node> RootOf(Domain::Side side) const;
 
+    HighlightImage _leftImage, _rightImage;
     std::optional<Domain::Side> _lastSide;
     RoutineHandle _tapFeedbackCo;
 };

@@ -10,6 +10,22 @@ Ref<Node> CustomerView::CharacterRect() const {
 }
 
 void CustomerView::SetLook(const CharacterLook& look) {
+    _lookAsked.reset();
+    ShowLook(look);
+}
+
+// Patience shows the mood in every frame, and the catalogue is searched only for a mood or a face that is new.
+void CustomerView::SetLookOf(const CharacterSpriteCatalogSO* catalog, std::string_view characterId,
+                             Domain::CharacterVariant variant, Domain::CharacterEmotion emotion) {
+    const bool asked = _look && _lookAsked && _lookAsked->catalog == catalog &&
+                       _lookAsked->characterId == characterId && _lookAsked->variant == variant &&
+                       _lookAsked->emotion == emotion;
+    if (asked) return;
+    ShowLook(CharacterLook::Of(catalog, characterId, variant, emotion));
+    _lookAsked = LookAsked{catalog, std::string(characterId), variant, emotion};
+}
+
+void CustomerView::ShowLook(const CharacterLook& look) {
     if (_look == look) return;  // starting the blink again would put it off again
     SetCharacterSpriteAndBlink(look.portrait, look.blink);
     SetHighlightSprite(look.highlight);

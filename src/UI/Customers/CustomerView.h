@@ -49,6 +49,10 @@ public:
     /// Portrait, blink, outline and tint position together. It allocates nothing, and does nothing for the look that
     /// is shown already, so that it may be called in every frame without putting the next blink off.
     void SetLook(const CharacterLook& look);
+    /// The same for the look that `catalog` gives this character in this pose and mood. It looks that up only when one
+    /// of them differs from the last call's, or when the look has been set otherwise since.
+    void SetLookOf(const CharacterSpriteCatalogSO* catalog, std::string_view characterId,
+                   Domain::CharacterVariant variant, Domain::CharacterEmotion emotion);
     /// Null leaves the portrait as it is.
     void SetCharacterSprite(const Sprite* sprite);
     virtual void SetHighlightSprite(const Sprite* sprite);
@@ -105,6 +109,7 @@ private:
     void OnEnable() override { _look.reset(); }  // whatever was set while it slept started no blink
     void OnDisable() override { StopCustomerBlink(); }
 
+    void ShowLook(const CharacterLook& look);
     void HideReaction() const;
     Routine FadeTintTo(float alpha) const;
     Routine TintThenShakeHead();
@@ -114,6 +119,14 @@ private:
     Vec2 _bubbleOffset{0};
     /// The look of the last `SetLook`, until any part of it is set otherwise.
     std::optional<CharacterLook> _look;
+    /// What the last `SetLookOf` asked for, as long as `_look` is the look that it found.
+    struct LookAsked {
+        const CharacterSpriteCatalogSO* catalog;
+        std::string characterId;
+        Domain::CharacterVariant variant;
+        Domain::CharacterEmotion emotion;
+    };
+    std::optional<LookAsked> _lookAsked;
     std::optional<std::pair<int, int>> _patienceDrawn;  // points and maximum
     const Sprite* _baseSpriteForBlink = nullptr;
     RoutineHandle _blinkRoutine, _tintRoutine;

@@ -32,6 +32,21 @@ TEST_F(CustomerViews, APortraitThatChangesInMidBlinkOpensToItsNewSprite) {
     EXPECT_EQ(Portrait(), "customers/cat_receipt_sad");
 }
 
+TEST_F(CustomerViews, AMoodAskedForAgainIsShownAgainWhenAnotherLookHasBeenSetSince) {
+    Show();
+    const auto askForCat = [&](CharacterEmotion mood) {
+        view->SetLookOf(templates.characters.get(), "cat", CharacterVariant::Receipt, mood);
+    };
+    askForCat(CharacterEmotion::Sad);
+    EXPECT_EQ(Portrait(), "customers/cat_receipt_sad");
+    view->SetCharacterSprite(Cat(CharacterEmotion::Happy).portrait);
+    askForCat(CharacterEmotion::Sad);
+    EXPECT_EQ(Portrait(), "customers/cat_receipt_sad");
+    view->SetLook(Cat(CharacterEmotion::Happy));
+    askForCat(CharacterEmotion::Sad);
+    EXPECT_EQ(Portrait(), "customers/cat_receipt_sad");
+}
+
 TEST_F(CustomerViews, ThePatienceBarShrinksThroughItsThreeColours) {
     Show();
     constexpr auto Colors = UI::PatienceBarColors::Default();
