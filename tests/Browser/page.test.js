@@ -94,6 +94,50 @@ for (const [trouble, cause] of Object.entries(IDLE_TROUBLES)) {
     });
 }
 
+story("the work between frames shares each idle moment as it would share moments of its own", async (phone) => {
+    phone.expectsFaults = true; // a work that fails is still told of
+    await phone.page.addInitScript(() => {
+        window.moments = [];
+        window.requestIdleCallback = (run, options) => window.moments.push({ run, isTimed: options?.timeout > 0 });
+    });
+    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    await phone.visit();
+    const seen = await phone.page.evaluate(async () => {
+        const { betweenFrames } = await import("./idle.js");
+        const [done, failures] = [[], []];
+        window.addEventListener("error", (event) => failures.push(event.message));
+        const give = (deadline) => window.moments.splice(0).forEach(({ run }) => run(deadline));
+        const timeOut = () => {
+            const timed = window.moments.filter(({ isTimed }) => isTimed);
+            window.moments = window.moments.filter((moment) => !timed.includes(moment));
+            timed.forEach(({ run }) => run({ didTimeout: true, timeRemaining: () => 0 }));
+        };
+        const note = (name) => () => done.push(name);
+
+        // A moment that is already over when it comes still goes to the first that waits.
+        betweenFrames(note("first"));
+        betweenFrames(note("second"));
+        give({ didTimeout: false, timeRemaining: () => 0 });
+        const afterSpentMoment = [...done];
+        // One that fails holds up none of the others.
+        betweenFrames(() => {
+            throw new Error("a work that fails");
+        });
+        betweenFrames(note("after the failure"));
+        give({ didTimeout: false, timeRemaining: () => 10 });
+        // A moment given for a timeout goes to the work that asked for it, and to no other.
+        betweenFrames(note("untimed"));
+        betweenFrames(note("timed"), { timeout: 50 });
+        timeOut();
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        return { afterSpentMoment, done, failures };
+    });
+    assert.deepEqual(seen.afterSpentMoment, ["first"]);
+    assert.deepEqual(seen.done, ["first", "second", "after the failure", "timed"]);
+    assert.equal(seen.failures.length, 1);
+    assert.match(seen.failures[0], /a work that fails/);
+});
+
 story(
     "the first language is the browser's",
     async (phone) => {

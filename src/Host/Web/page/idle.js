@@ -14,23 +14,37 @@ let isRunning = false;
 
 function ask(due) {
     requestDue = due;
-    askForMoment(runWaiting, due === Infinity ? undefined : { timeout: Math.max(due - performance.now(), 1) });
+    const options = due === Infinity ? undefined : { timeout: Math.max(due - performance.now(), 1) };
+    askForMoment((deadline) => runWaiting(deadline, due), options);
 }
 
-function runWaiting(deadline) {
+/** `askedFor` is when the request fell due: a browser that keeps to it has found that time come, whatever the clock. */
+function runWaiting(deadline, askedFor) {
     requestDue = null;
     isRunning = true;
-    const now = performance.now();
-    try {
-        for (const [work, due] of [...waiting]) {
-            // As the browser would with requests of their own: once the moment is over, only what is due still runs.
-            if (deadline && deadline.timeRemaining() <= 0 && due > now) continue;
-            waiting.delete(work);
+    const dueBy = deadline?.didTimeout ? Math.max(performance.now(), askedFor) : performance.now();
+    const failures = [];
+    let hasRun = false;
+    for (const [work, due] of [...waiting]) {
+        // As the browser would with requests of their own: a moment that it gives goes to the first of them at least,
+        // one that it gives for a timeout only to what is due, and once the moment is over only what is due still runs.
+        const isOver = deadline && (deadline.didTimeout || (hasRun && deadline.timeRemaining() <= 0));
+        if (isOver && due > dueBy) continue;
+        waiting.delete(work);
+        hasRun = true;
+        try {
             work(deadline);
+        } catch (error) {
+            failures.push(error);
         }
-    } finally {
-        isRunning = false;
-        if (waiting.size > 0) ask(Math.min(...waiting.values()));
+    }
+    isRunning = false;
+    if (waiting.size > 0) ask(Math.min(...waiting.values()));
+    // Each is told of as it would be from a request of its own, and none keeps the others from their moment.
+    for (const error of failures) {
+        queueMicrotask(() => {
+            throw error;
+        });
     }
 }
 
