@@ -183,12 +183,15 @@ void Node::KeepWithin(const Rect& area) {
     const Rect world = toWorld.Bounds(RectWithin(parent.rect));
     const Vec2 push{PushInside(world.min.x, world.max.x, area.min.x, area.max.x),
                     PushInside(world.min.y, world.max.y, area.min.y, area.max.y)};
-    if (push != Vec2{0}) position = position + parent.toWorld.InversePoint(toWorld.origin + push) - toParent.origin;
+    if (push != Vec2{0}) position = PositionAt(toWorld.origin + push, parent);
 }
 
 Vec2 Node::PositionAt(Vec2 worldPoint) const {
     if (!_parent) return position + worldPoint - ToParent(Rect{}).origin;
-    const Placement parent = _parent->Place();
+    return PositionAt(worldPoint, _parent->Place());
+}
+
+Vec2 Node::PositionAt(Vec2 worldPoint, const Placement& parent) const {
     return position + parent.toWorld.InversePoint(worldPoint) - ToParent(parent.rect).origin;
 }
 

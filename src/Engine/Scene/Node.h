@@ -167,6 +167,8 @@ private:
     };
     /// Both at once, from one walk up to the root: each rectangle depends on all the ones above it.
     Placement Place() const;
+    /// `PositionAt` for a node whose parent is placed so.
+    Vec2 PositionAt(Vec2 worldPoint, const Placement& parent) const;
     /// `ToWorld` with its origin left out, which the scales and turns above decide alone.
     Transform WorldAxes() const;
 
