@@ -240,6 +240,19 @@ for (const [trouble, cause, element, message] of [
     });
 }
 
+story("a style that fails to load is told of, and the game does not start over the message", async (phone) => {
+    phone.expectsFaults = true;
+    const fetched = [];
+    phone.page.on("request", (request) => fetched.push(request.url()));
+    await missing("style.css")(phone);
+    await phone.visit();
+    await phone.page.waitForLoadState("load"); // the modules have run
+    await phone.frames(10);
+    assert.match(await shown(phone, "#failure"), /could not be loaded/);
+    assert.ok(await phone.page.locator("#curtain").isVisible());
+    assert.deepEqual(fetched.filter((url) => url.endsWith(".wasm")), []);
+});
+
 for (const [locale, language, words] of [
     ["ja-JP", "ja", /ゲームを読み込めませんでした/],
     ["zh-TW", "zh-Hant", /無法載入遊戲/],

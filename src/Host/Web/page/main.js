@@ -81,10 +81,14 @@ async function play(screen) {
     });
 }
 
-const screen = canRunProgram() ? Screen.open() : undefined;
-if (screen) {
+function start() {
+    // A file of the page's own, such as its style, failed to load before this module ran, and the page has said so. A
+    // game started now would cover that message with a page that cannot be laid out.
+    if (!document.getElementById("failure").hidden) return;
+    const screen = canRunProgram() ? Screen.open() : undefined;
+    if (!screen) return notices.fail(screen === undefined ? "program" : "graphics");
     watchContext(screen);
     play(screen).catch((error) => notices.fail("loading", error));
-} else {
-    notices.fail(screen === undefined ? "program" : "graphics");
 }
+
+start();
