@@ -208,13 +208,19 @@ story("the game touches only its own keys, and takes up a game that was saved be
         const storage = new Storage(() => {});
         const everything = Object.fromEntries(storage.read().map(([key]) => [key, null]));
         const problem = storage.write({ ...everything, zarn_new: 2, own_key: "a" });
-        return { earlier, problem, later: read(), site: localStorage.theme };
+        const later = read();
+        // The site's own, under a name that the game uses too: no other tab of the game has written it.
+        localStorage.lang_code = "fr";
+        const sharedNameProblem = storage.write({ lang_code: "en" });
+        return { earlier, problem, later, site: localStorage.theme, sharedNameProblem, shared: read().lang_code };
     });
     assert.deepEqual(seen, {
         earlier: { lang_code: "ja", zarn_save: "{}", zarn_tutorial_step_1: 1 },
         problem: null,
         later: { zarn_new: 2, own_key: "a" },
         site: "dark",
+        sharedNameProblem: null,
+        shared: "en",
     });
 });
 

@@ -117,8 +117,9 @@ export class Storage {
         return texts;
     }
 
+    /** By another tab, which lists each key that it writes. One that is not listed is the site's, and the game's now. */
     #wasWrittenElsewhere(key) {
         const text = localStorage.getItem(key);
-        return text !== null && text !== this.#known.get(key);
+        return text !== null && text !== this.#known.get(key) && (key === OWN_KEYS || readOwnKeys().has(key));
     }
 }
