@@ -51,6 +51,32 @@ story("the picture comes back after the WebGL context is lost, and a lasting los
     await phone.waitForReport("game_start_from_menu");
 });
 
+story("a context that is lost again while the picture is being set up comes back all the same", async (phone) => {
+    await phone.launch();
+    const before = await phone.steadyLook(shop.LANGUAGE_BUTTON);
+    const switcher = await phone.page.locator("#screen").evaluateHandle((canvas) => {
+        const switcher = canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+        // As when the graphics processor is reset twice in a row: the second time, as the game makes its shaders.
+        const restored = () => {
+            const { prototype } = WebGLRenderingContext;
+            const { createShader } = prototype;
+            prototype.createShader = function (...details) {
+                prototype.createShader = createShader;
+                switcher.loseContext();
+                return createShader.apply(this, details);
+            };
+        };
+        canvas.addEventListener("webglcontextrestored", restored, { once: true });
+        return switcher;
+    });
+    for (const change of ["loseContext", "restoreContext", "restoreContext"]) {
+        await switcher.evaluate((it, change) => it[change](), change);
+        await phone.frames(10);
+    }
+    await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === before);
+    assert.ok(await phone.page.locator("#failure").isHidden());
+});
+
 story("a picture whose canvas loses its context before it is handed over is painted again", async (phone) => {
     await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
     await phone.visit();

@@ -1,7 +1,5 @@
 #include "Host/Web/WebHost.h"
 
-#include <emscripten/html5.h>
-
 namespace Zarnel2::Web {
 namespace {
 
@@ -17,11 +15,13 @@ AppOptions OptionsOf(const Js& page) {
 }
 
 /// The page has already made the context, with the attributes that it wants; this points OpenGL at it.
-void AdoptContext() {
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE AdoptContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.enableExtensionsByDefault = false;
-    emscripten_webgl_make_context_current(emscripten_webgl_create_context("#screen", &attributes));
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#screen", &attributes);
+    emscripten_webgl_make_context_current(context);
+    return context;
 }
 
 }  // namespace
@@ -33,14 +33,25 @@ WebHost::WebHost(const Js& page, Scene::Builder scene)
       _audio(page["speaker"]),
       _rasteriser(page["easel"], page["illustrator"], page["typesetter"]),
       _keyboard(page["keyboard"]),
-      _app({_assets, _storage, _analytics, _audio, _rasteriser, _keyboard, WriteToConsole}, OptionsOf(page)) {
-    AdoptContext();
+      _app({_assets, _storage, _analytics, _audio, _rasteriser, _keyboard, WriteToConsole}, OptionsOf(page)),
+      _context(AdoptContext()) {
     _app.Load(std::move(scene));
 }
 
 bool WebHost::Draw(int pageChanges) {
-    if (!_display) _display.emplace(_rasteriser);
+    if (!_display && !MakeDisplay()) return false;
     return _drawList && _display->Show(*_drawList, _frame, pageChanges);
+}
+
+/// A context that is lost refuses the shaders, and the page hears of the loss only a little later; until then there is
+/// nothing to draw with.
+bool WebHost::MakeDisplay() {
+    try {
+        _display.emplace(_rasteriser);
+    } catch (const std::runtime_error&) {
+        if (!emscripten_is_webgl_context_lost(_context)) throw;
+    }
+    return _display.has_value();
 }
 
 Viewport ToViewport(const Js& viewport) {

@@ -1,6 +1,8 @@
 // Runs the game in a page. The page owns the loop and the events, and calls in here; see page/main.js.
 #pragma once
 
+#include <emscripten/html5.h>
+
 #include "Engine/App.h"
 #include "Host/Web/Display.h"
 #include "Host/Web/PageAudio.h"
@@ -28,6 +30,8 @@ public:
     void LoseDisplay() { _display.reset(); }
 
 private:
+    bool MakeDisplay();
+
     PageAssets _assets;
     PageStorage _storage;
     PageAnalytics _analytics;
@@ -36,6 +40,7 @@ private:
     PageKeyboard _keyboard;
     App _app;
     FrameShare _frame;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE _context;
     std::optional<Display> _display;
     const DrawList* _drawList = nullptr;
 };
