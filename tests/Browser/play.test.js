@@ -85,13 +85,18 @@ story("hiding the page saves at once, and the game stands still until it is show
     await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => picture !== hidden, { reach: 200 });
 });
 
-story("a forgotten tab takes up the newer game instead of saving over it", async (phone) => {
-    await launchIntoLevelOne(phone);
-    const newer = shop.veteranAt(40).zarn_save;
-    await phone.page.evaluate((record) => (localStorage.zarn_save = record), newer);
+for (const [what, elsewhere, isKept] of [
+    ["a newer game", (record) => (localStorage.zarn_save = record), (stored, newer) => stored === newer],
+    ["an erased game", () => localStorage.removeItem("zarn_save"), (stored) => !stored?.includes("Old")],
+]) {
+    story(`a forgotten tab takes up ${what} instead of saving over it`, async (phone) => {
+        await launchIntoLevelOne(phone);
+        const newer = shop.veteranAt(40).zarn_save;
+        await phone.page.evaluate(elsewhere, newer);
 
-    await phone.tap(shop.SHOP_SIGN);
-    await phone.page.keyboard.type("Old");
-    await Promise.all([phone.page.waitForEvent("load"), phone.page.keyboard.press("Enter")]);
-    assert.equal(await phone.stored("zarn_save"), newer);
-});
+        await phone.tap(shop.SHOP_SIGN);
+        await phone.page.keyboard.type("Old");
+        await Promise.all([phone.page.waitForEvent("load"), phone.page.keyboard.press("Enter")]);
+        assert.ok(isKept(await phone.stored("zarn_save"), newer));
+    });
+}

@@ -117,9 +117,13 @@ export class Storage {
         return texts;
     }
 
-    /** By another tab, which lists each key that it writes. One that is not listed is the site's, and the game's now. */
+    /**
+     * By another tab, which lists each key that it writes, and may have erased the game. A key that is not listed is the
+     * site's, and the game's now.
+     */
     #wasWrittenElsewhere(key) {
-        const text = localStorage.getItem(key);
-        return text !== null && text !== this.#known.get(key) && (key === OWN_KEYS || readOwnKeys().has(key));
+        const [text, known] = [localStorage.getItem(key), this.#known.get(key) ?? null];
+        if (text === null) return known !== null;
+        return text !== known && (key === OWN_KEYS || readOwnKeys().has(key));
     }
 }
