@@ -92,6 +92,9 @@ std::span<const Shape> Projector::Project(const DrawList& list) {
         if (projection.shape) Compare(projection);
     }
     Free(_nextLast, _lastSlots.size());
+    // The two lists trade places in every frame: the one that is filled next grows in the frame in which this one did,
+    // when more items came, and not in the next, when nothing may have changed.
+    _lastSlots.reserve(_slots.capacity());
     _lastKeys.Assign(_keys);  // now, so that the table grows in the frame that has more keys, if any
     return _shapes;
 }

@@ -33,16 +33,16 @@ void CupVisualView::Refresh() {
         half->ShowTopping(0, cup.ToppingSlot1, haunted);
         half->ShowTopping(1, cup.ToppingSlot2, haunted);
     }
-    // Until a pour or a fade has ended, the cup is drawn in every frame.
-    if (left.IsSettled() && right.IsSettled()) {
-        _drawn = {cup, brothRevealed, haunted};
-    } else {
-        _drawn.reset();
-    }
+    // Copied into the last copy's strings, and now rather than when a pour ends, so that they grow in the frame that
+    // changed the cup. Until a pour or a fade has ended, the cup is drawn in every frame.
+    _drawn.cup = cup;
+    _drawn.brothRevealed = brothRevealed;
+    _drawn.haunted = haunted;
+    _drawn.isTrue = left.IsSettled() && right.IsSettled();
 }
 
 bool CupVisualView::Shows(const Domain::CupAssemblyState& cup, bool brothRevealed, bool haunted) const {
-    return _drawn && _drawn->cup == cup && _drawn->brothRevealed == brothRevealed && _drawn->haunted == haunted;
+    return _drawn.isTrue && _drawn.cup == cup && _drawn.brothRevealed == brothRevealed && _drawn.haunted == haunted;
 }
 
 void CupVisualView::ShowWrapper(const std::string& id) {
@@ -71,7 +71,7 @@ Routine CupVisualView::ToppingWrongFeedbackRoutine(const Sprite* slot1, const Sp
 
 Routine CupVisualView::HauntToppings(const Sprite* slot1, const Sprite* slot2) {
     const Flag::Hold active = _toppingWrongFeedbackActive.Raise();
-    _drawn.reset();  // the ghost draws on the toppings, and whatever ends it, they must be drawn again
+    _drawn.isTrue = false;  // the ghost draws on the toppings, and whatever ends it, they must be drawn again
     WrongToppingGhost ghost(*this);
     for (const CupHalf* half : {&left, &right}) {
         ghost.Borrow(half->toppings[0], slot1);

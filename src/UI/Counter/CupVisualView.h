@@ -1,8 +1,6 @@
 // Draws the cup on the counter from the flow's state: two halves, and the wrapper around both.
 #pragma once
 
-#include <optional>
-
 #include "Engine/Core/Guards.h"
 #include "Runtime/Flow/OrderFlowController.h"
 #include "UI/Counter/CupHalf.h"
@@ -31,16 +29,17 @@ private:
     Routine ToppingWrongFeedbackRoutine(const Sprite* slot1, const Sprite* slot2);
     Routine HauntToppings(const Sprite* slot1, const Sprite* slot2);
 
-    /// What the layers show, as long as nothing but `Refresh` has touched them since.
+    /// What the layers show, as long as nothing but `Refresh` has touched them since, and `isTrue`.
     struct Drawn {
         Domain::CupAssemblyState cup;
         bool brothRevealed = false;
         bool haunted = false;
+        bool isTrue = false;
     };
 
     bool Shows(const Domain::CupAssemblyState& cup, bool brothRevealed, bool haunted) const;
 
-    std::optional<Drawn> _drawn;
+    Drawn _drawn;
     const Sprite* _originalTopSprite = nullptr;
     std::string _prevWrapper;
     RoutineHandle _wrapperPlacementHandle, _toppingWrongFeedbackHandle;
