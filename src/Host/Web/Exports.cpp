@@ -28,16 +28,17 @@ bool Draw(WebHost& host, int pageChanges) {
     return Explained([&] { return host.Draw(pageChanges); });
 }
 
+// These three run the game's own handlers, as stepping does.
 void Resize(WebHost& host, Js viewport) {
-    host.GetApp().Resize(ToViewport(viewport));
+    Explained([&] { host.GetApp().Resize(ToViewport(viewport)); });
 }
 
 void SetPaused(WebHost& host, bool paused) {
-    host.GetApp().SetPaused(paused);
+    Explained([&] { host.GetApp().SetPaused(paused); });
 }
 
 void SetFocused(WebHost& host, bool focused) {
-    host.GetApp().SetFocused(focused);
+    Explained([&] { host.GetApp().SetFocused(focused); });
 }
 
 template <Phase phase>
