@@ -38,11 +38,11 @@ void CupVisualView::Refresh() {
     _drawn.cup = cup;
     _drawn.brothRevealed = brothRevealed;
     _drawn.haunted = haunted;
-    _drawn.isTrue = left.IsSettled() && right.IsSettled();
+    _drawn.isCurrent = left.IsSettled() && right.IsSettled();
 }
 
 bool CupVisualView::Shows(const Domain::CupAssemblyState& cup, bool brothRevealed, bool haunted) const {
-    return _drawn.isTrue && _drawn.cup == cup && _drawn.brothRevealed == brothRevealed && _drawn.haunted == haunted;
+    return _drawn.isCurrent && _drawn.cup == cup && _drawn.brothRevealed == brothRevealed && _drawn.haunted == haunted;
 }
 
 void CupVisualView::ShowWrapper(const std::string& id) {
@@ -71,7 +71,7 @@ Routine CupVisualView::ToppingWrongFeedbackRoutine(const Sprite* slot1, const Sp
 
 Routine CupVisualView::HauntToppings(const Sprite* slot1, const Sprite* slot2) {
     const Flag::Hold active = _toppingWrongFeedbackActive.Raise();
-    _drawn.isTrue = false;  // the ghost draws on the toppings, and whatever ends it, they must be drawn again
+    _drawn.isCurrent = false;  // the ghost draws on the toppings, and whatever ends it, they must be drawn again
     WrongToppingGhost ghost(*this);
     for (const CupHalf* half : {&left, &right}) {
         ghost.Borrow(half->toppings[0], slot1);

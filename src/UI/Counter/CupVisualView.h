@@ -29,12 +29,12 @@ private:
     Routine ToppingWrongFeedbackRoutine(const Sprite* slot1, const Sprite* slot2);
     Routine HauntToppings(const Sprite* slot1, const Sprite* slot2);
 
-    /// What the layers show, as long as nothing but `Refresh` has touched them since, and `isTrue`.
+    /// What the layers show while `isCurrent`: nothing but `Refresh` has touched them since, and no pour or fade runs.
     struct Drawn {
         Domain::CupAssemblyState cup;
         bool brothRevealed = false;
         bool haunted = false;
-        bool isTrue = false;
+        bool isCurrent = false;
     };
 
     bool Shows(const Domain::CupAssemblyState& cup, bool brothRevealed, bool haunted) const;
