@@ -17,8 +17,11 @@ Milliseconds now{0};
 /// frame's triangles, and takes only those that it is told have changed.
 class SoftwareGpu : public Gpu {
 public:
-    int LargestTextureSide() const override { return 2048; }
-    void ResizeTexture(int side) override { _texture.Reset(Int2{side}); }
+    int LargestTextureSide() const override { return largestSide; }
+    void ResizeTexture(int side) override {
+        _texture.Reset(Int2{side});
+        ++resizes;
+    }
     void Upload(Int2 corner, const Bitmap& bitmap) override {
         ASSERT_LE(std::max(corner.x + bitmap.size.x, corner.y + bitmap.size.y), _texture.size.x);
         for (int y = 0; y < bitmap.size.y; ++y) {
@@ -53,6 +56,8 @@ public:
     }
 
     std::vector<Vertex> triangles;
+    int largestSide = 2048;
+    int resizes = 0;
 
 private:
     Bitmap _texture;
@@ -290,6 +295,20 @@ TEST_F(Rendering, ASlowRasteriserPaintsOnALadderOfSizesAndThePictureIsShrunkToFi
         }
         EXPECT_EQ(painter.widths, test.widths) << "steps of " << test.sizeStep;
     }
+}
+
+TEST_F(Rendering, TurningAPhoneKeepsItsPicturesAndIsNoCut) {
+    gpu.largestSide = 4096;
+    list.viewport.pixels = {1080, 1920};
+    ShowBackdrop();
+    Show(SpriteDraw{&a}, {100, 100}, {80, 40});
+    Draw(2);
+    const int resizes = gpu.resizes;
+    for (const Vec2 pixels : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        list.viewport.pixels = pixels;
+        EXPECT_FALSE(Draw().isCut);
+    }
+    EXPECT_EQ(gpu.resizes, resizes);
 }
 
 TEST_F(Rendering, ACutIsPaintedWholeButAFrameOfPlayKeepsToItsBudget) {
