@@ -26,7 +26,7 @@ void Canvas::Walk(Node& root, Accept accept, Visit visit) {
 
 template <class Accept, class Visit>
 void Canvas::Walk(Node& node, const Context& parent, Accept accept, Visit visit) {
-    const Context context{node.RectWithin(parent.rect), parent.transform * node.ToParent(parent.rect),
+    const Context context{node.RectWithin(parent.rect), node.ToWorldWithin(parent.transform, parent.rect),
                           parent.alpha * node.alpha, node.sortingOrder.value_or(parent.order)};
     if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsLive()) visit(node, *graphic, context);
     for (const auto& child : node.Children()) {
