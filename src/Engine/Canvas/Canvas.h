@@ -32,14 +32,15 @@ private:
     };
 
     /// Visits the live graphics in tree order, passing over whatever lies at or below a node that is not accepted.
-    template <class Accept, class Visit>
-    static void Walk(Node& root, Accept accept, Visit visit);
+    /// `wants` tells a graphic that the visit would do nothing with, which a node with no children is passed for.
+    template <class Accept, class Wants, class Visit>
+    static void Walk(Node& root, Accept accept, Wants wants, Visit visit);
     /// The same from a node that the walk enters, within its parent's context.
-    template <class Accept, class Visit>
-    static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
-    /// Whether a walk goes into the node: it is accepted, active, and has something to show at or below it.
-    template <class Accept>
-    static bool Enters(const Node& node, Accept accept);
+    template <class Accept, class Wants, class Visit>
+    static void Walk(Node& node, const Context& parent, Accept accept, Wants wants, Visit visit);
+    /// Whether a walk goes into the node: it is accepted, active, and has something for the visit at or below it.
+    template <class Accept, class Wants>
+    static bool Enters(const Node& node, Accept accept, Wants wants);
 
     Node& _root;
     std::vector<Run> _runs;
