@@ -17,7 +17,7 @@ void Canvas::SetViewport(const Viewport& viewport) {
 // a hit area in a walk that draws, and a decoration in one that looks for hits.
 template <class Accept, class Wants>
 bool Canvas::Enters(const Node& node, Accept accept, Wants wants) {
-    if (!accept(node) || !node.IsActiveInHierarchy()) return false;
+    if (!node.IsActiveInHierarchy() || !accept(node)) return false;
     if (!node.Children().empty()) return true;
     const Graphic* graphic = node.GetGraphic();
     return graphic && graphic->IsLive() && wants(*graphic);
