@@ -40,7 +40,7 @@ private:
     static void Walk(Node& node, const Context& parent, Accept accept, Wants wants, Visit visit);
     /// Whether a walk goes into the node: it is accepted, active, and has something for the visit at or below it.
     template <class Accept, class Wants>
-    static bool Enters(const Node& node, Accept accept, Wants wants);
+    static inline bool Enters(const Node& node, Accept accept, Wants wants);
 
     Node& _root;
     std::vector<Run> _runs;
