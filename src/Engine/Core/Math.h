@@ -73,7 +73,7 @@ struct Transform {
         return {axis, {-axis.y, axis.x}, origin};
     }
 
-    /// `*this * From(origin, scale, degrees)`, without multiplying by the zeros of an upright one.
+    /// `*this * From(origin, scale, degrees)` but for the sign of a zero, without multiplying by the zeros of its turn.
     Transform Then(Vec2 origin, float scale, float degrees) const {
         if (degrees != 0) return *this * From(origin, scale, degrees);
         return {x * scale, y * scale, Point(origin)};
