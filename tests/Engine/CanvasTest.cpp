@@ -70,6 +70,28 @@ TEST_F(Canvases, HitsAndDrawingFollowGroupsAndNestedSortingOrders) {
     expectOnTop(back);
 }
 
+// A walk that draws passes over what would draw nothing, so it must not miss the moment that changes.
+TEST_F(Canvases, AHitAreaIsDrawnOnceItHasASpriteAndAClearImageOnceItIsNot) {
+    const Sprite sprite{.name = "dot", .size = Vec2{10}};
+    Image& image = *Square(Scene::Root(), "Area", 0).Get<Image>();
+    const auto drawn = [&] {
+        game.Step();
+        return std::count_if(game.Drawn().items.begin(), game.Drawn().items.end(), [&](const DrawItem& item) {
+            const auto* draw = std::get_if<SpriteDraw>(&item.content);
+            return draw && draw->sprite == &sprite;
+        });
+    };
+
+    EXPECT_EQ(drawn(), 0);
+    image.sprite = &sprite;
+    EXPECT_EQ(drawn(), 1);
+    image.color.a = 0;
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_EQ(Canvas::HitTest({0, 0}), &image.GetNode()) << "a clear hit area is still hit";
+    image.color.a = 1;
+    EXPECT_EQ(drawn(), 1);
+}
+
 TEST_F(Canvases, AButtonNeedsPressAndReleaseOnItselfAndAnInteractableGroup) {
     Node& group = AddNode(Scene::Root(), "Group");
     int clicks = 0;

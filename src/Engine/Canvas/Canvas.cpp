@@ -13,24 +13,28 @@ void Canvas::SetViewport(const Viewport& viewport) {
     _root.size = Vec2{std::max(-visible.min.x, visible.max.x), std::max(-visible.min.y, visible.max.y)} * 2.0f;
 }
 
-// Most of what a walk passes over is switched off, hidden or empty, and is passed before its place is worked out.
-template <class Accept>
-bool Canvas::Enters(const Node& node, Accept accept) {
-    return accept(node) && node.IsActiveInHierarchy() && (node.GetGraphic() || !node.Children().empty());
+// Most of what a walk passes over is switched off, hidden or empty, and is passed before its place is worked out. So is
+// a hit area in a walk that draws, and a decoration in one that looks for hits.
+template <class Accept, class Wants>
+bool Canvas::Enters(const Node& node, Accept accept, Wants wants) {
+    if (!node.IsActiveInHierarchy() || !accept(node)) return false;
+    if (!node.Children().empty()) return true;
+    const Graphic* graphic = node.GetGraphic();
+    return graphic && graphic->IsLive() && wants(*graphic);
 }
 
-template <class Accept, class Visit>
-void Canvas::Walk(Node& root, Accept accept, Visit visit) {
-    if (Enters(root, accept)) Walk(root, Context{}, accept, visit);
+template <class Accept, class Wants, class Visit>
+void Canvas::Walk(Node& root, Accept accept, Wants wants, Visit visit) {
+    if (Enters(root, accept, wants)) Walk(root, Context{}, accept, wants, visit);
 }
 
-template <class Accept, class Visit>
-void Canvas::Walk(Node& node, const Context& parent, Accept accept, Visit visit) {
-    const Context context{node.RectWithin(parent.rect), parent.transform * node.ToParent(parent.rect),
+template <class Accept, class Wants, class Visit>
+void Canvas::Walk(Node& node, const Context& parent, Accept accept, Wants wants, Visit visit) {
+    const Context context{node.RectWithin(parent.rect), node.ToWorldWithin(parent.transform, parent.rect),
                           parent.alpha * node.alpha, node.sortingOrder.value_or(parent.order)};
     if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsLive()) visit(node, *graphic, context);
     for (const auto& child : node.Children()) {
-        if (Enters(*child, accept)) Walk(*child, context, accept, visit);
+        if (Enters(*child, accept, wants)) Walk(*child, context, accept, wants, visit);
     }
 }
 
@@ -38,7 +42,8 @@ Node* Canvas::HitTest(Vec2 point) {
     Node* front = nullptr;
     int frontOrder = 0;
     const auto blocksHits = [](const Node& node) { return node.blocksHits && node.scale != 0; };
-    Walk(Current()._root, blocksHits, [&](Node& node, const Graphic& graphic, const Context& context) {
+    const auto isHitTarget = [](const Graphic& graphic) { return graphic.hitTarget; };
+    Walk(Current()._root, blocksHits, isHitTarget, [&](Node& node, const Graphic& graphic, const Context& context) {
         if (!graphic.hitTarget || (front && context.order < frontOrder)) return;
         if (!context.rect.Contains(context.transform.InversePoint(point))) return;
         if (graphic.hitFilter && !graphic.hitFilter(point)) return;
@@ -53,7 +58,12 @@ const DrawList& Canvas::BuildDrawList() {
     items.clear();
     _runs.clear();
     const auto isVisible = [](const Node& node) { return node.alpha > 0 && node.scale != 0; };
-    Walk(_root, isVisible, [&](Node&, const Graphic& graphic, const Context& context) {
+    // A graphic that is clear would come out clear whatever the groups above it, whose alphas are all above 0. Only a
+    // hit target is often blank, and only it is asked, since asking costs a call.
+    const auto isShown = [](const Graphic& graphic) {
+        return !(graphic.color.a <= 0) && !(graphic.hitTarget && graphic.IsBlank());
+    };
+    Walk(_root, isVisible, isShown, [&](Node&, const Graphic& graphic, const Context& context) {
         const Color color = graphic.color.WithAlpha(graphic.color.a * context.alpha);
         if (color.a <= 0) return;
         if (_runs.empty() || _runs.back().order != context.order) _runs.push_back({context.order, std::ssize(items)});

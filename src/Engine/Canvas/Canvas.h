@@ -32,14 +32,16 @@ private:
     };
 
     /// Visits the live graphics in tree order, passing over whatever lies at or below a node that is not accepted.
-    template <class Accept, class Visit>
-    static void Walk(Node& root, Accept accept, Visit visit);
+    /// `wants` is false for a graphic that the visit would do nothing with, and a childless node with one is passed.
+    template <class Accept, class Wants, class Visit>
+    static void Walk(Node& root, Accept accept, Wants wants, Visit visit);
     /// The same from a node that the walk enters, within its parent's context.
-    template <class Accept, class Visit>
-    static void Walk(Node& node, const Context& parent, Accept accept, Visit visit);
-    /// Whether a walk goes into the node: it is accepted, active, and has something to show at or below it.
-    template <class Accept>
-    static bool Enters(const Node& node, Accept accept);
+    template <class Accept, class Wants, class Visit>
+    static void Walk(Node& node, const Context& parent, Accept accept, Wants wants, Visit visit);
+    /// Whether a walk goes into the node: it is accepted, active, and has something for the visit at or below it.
+    /// Written in place if the compiler will, since it is asked of every child.
+    template <class Accept, class Wants>
+    static inline bool Enters(const Node& node, Accept accept, Wants wants);
 
     Node& _root;
     std::vector<Run> _runs;

@@ -24,6 +24,7 @@ public:
     }
 
     void Draw(const DrawItem& placed, DrawList& list) const override;
+    bool IsBlank() const override { return !sprite; }
 };
 
 /// Fills its rectangle with its colour.
@@ -37,6 +38,7 @@ public:
     std::shared_ptr<const Texture> texture;
 
     void Draw(const DrawItem& placed, DrawList& list) const override;
+    bool IsBlank() const override { return !texture; }
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -40,6 +40,7 @@ public:
     Rect TextRect() const { return PlaceIn(GetNode().LocalRect(), Shaped().size); }
 
     void Draw(const DrawItem& placed, DrawList& list) const override;
+    bool IsBlank() const override { return _text.empty(); }
 
 private:
     /// All that the shape depends on, besides the text.

@@ -73,6 +73,12 @@ struct Transform {
         return {axis, {-axis.y, axis.x}, origin};
     }
 
+    /// `*this * From(origin, scale, degrees)` but for the sign of a zero, without multiplying by the zeros of its turn.
+    Transform Then(Vec2 origin, float scale, float degrees) const {
+        if (degrees != 0) return *this * From(origin, scale, degrees);
+        return {x * scale, y * scale, Point(origin)};
+    }
+
     Vec2 Direction(Vec2 direction) const { return x * direction.x + y * direction.y; }
     Vec2 Point(Vec2 point) const { return origin + Direction(point); }
     float Scale() const { return glm::length(x); }

@@ -18,6 +18,8 @@ public:
     /// `placed` comes with the node's rectangle and transform, and with `color` faded by the groups above. What is
     /// drawn is added to `list` and finished there, so that an item is copied no more often than it must be.
     virtual void Draw(const DrawItem& placed, DrawList& list) const = 0;
+    /// True when `Draw` would add nothing, whatever it were given: a walk can then pass over the node.
+    virtual bool IsBlank() const { return false; }
 };
 
 }  // namespace Zarnel2::inline Engine

@@ -152,12 +152,11 @@ bool Node::IsDoomed() const {
 Node::Placement Node::Place() const {
     if (!_parent) return {ToParent(Rect{}), RectWithin(Rect{})};
     const Placement parent = _parent->Place();
-    return {parent.toWorld * ToParent(parent.rect), RectWithin(parent.rect)};
+    return {ToWorldWithin(parent.toWorld, parent.rect), RectWithin(parent.rect)};
 }
 
 Transform Node::WorldAxes() const {
-    const Transform own = Transform::From(Vec2{0}, scale, rotation);
-    return _parent ? _parent->WorldAxes() * own : own;
+    return _parent ? _parent->WorldAxes().Then(Vec2{0}, scale, rotation) : Transform::From(Vec2{0}, scale, rotation);
 }
 
 Rect Node::WorldRect() const {
@@ -179,7 +178,7 @@ float PushInside(float low, float high, float rangeLow, float rangeHigh) {
 void Node::KeepWithin(const Rect& area) {
     if (!_parent) return;
     const Placement parent = _parent->Place();
-    const Transform toParent = ToParent(parent.rect), toWorld = parent.toWorld * toParent;
+    const Transform toWorld = ToWorldWithin(parent.toWorld, parent.rect);
     const Rect world = toWorld.Bounds(RectWithin(parent.rect));
     const Vec2 push{PushInside(world.min.x, world.max.x, area.min.x, area.max.x),
                     PushInside(world.min.y, world.max.y, area.min.y, area.max.y)};

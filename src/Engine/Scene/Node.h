@@ -148,8 +148,10 @@ public:
         const Vec2 extent = parent.Size() * (anchorMax - anchorMin) + size;
         return {-extent * pivot, extent * (1.0f - pivot)};
     }
-    Transform ToParent(const Rect& parent) const {
-        return Transform::From(parent.PointAt(anchorMin + (anchorMax - anchorMin) * pivot) + position, scale, rotation);
+    Transform ToParent(const Rect& parent) const { return Transform::From(OriginWithin(parent), scale, rotation); }
+    /// `parentToWorld * ToParent(parent)`, more cheaply.
+    Transform ToWorldWithin(const Transform& parentToWorld, const Rect& parent) const {
+        return parentToWorld.Then(OriginWithin(parent), scale, rotation);
     }
 
 private:
@@ -160,6 +162,9 @@ private:
     std::vector<Component*> ComponentsBelow(Search search);
     void CollectComponents(Search search, std::vector<Component*>& into);
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+    Vec2 OriginWithin(const Rect& parent) const {
+        return parent.PointAt(anchorMin + (anchorMax - anchorMin) * pivot) + position;
+    }
 
     struct Placement {
         Transform toWorld;
