@@ -304,8 +304,10 @@ TEST_F(Rendering, TurningAPhoneKeepsItsPicturesAndIsNoCut) {
     Show(SpriteDraw{&a}, {100, 100}, {80, 40});
     Draw(2);
     const int resizes = gpu.resizes;
-    for (const Vec2 pixels : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
-        list.viewport.pixels = pixels;
+    // Whose notches, at the top and then at the side, would shrink it past the smaller texture's reach.
+    for (const auto& [pixels, notches] : {std::pair{Vec2{1920, 1080}, Insets{.left = 400, .right = 400}},
+                                          std::pair{Vec2{1080, 1920}, Insets{.top = 400, .bottom = 400}}}) {
+        list.viewport = {.pixels = pixels, .notches = notches};
         EXPECT_FALSE(Draw().isCut);
     }
     EXPECT_EQ(gpu.resizes, resizes);

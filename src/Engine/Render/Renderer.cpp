@@ -25,11 +25,12 @@ void Renderer::Batch(std::span<const Shape> shapes) {
     }
 }
 
-// 16 MB serves a window on a desktop, and 64 MB a phone or a tablet. A screen is judged as it is held upright, so that
-// turning a phone does not throw away every picture, which would leave the screen blank until all are painted again.
+// 16 MB serves a window on a desktop, and 64 MB a phone or a tablet. A screen is judged by its pixels as it is held
+// upright, notches aside, so that turning a phone does not throw away every picture, which would leave the screen
+// blank until all are painted again.
 void Renderer::FitTextureTo(const Viewport& viewport) {
-    Viewport upright = viewport;
-    upright.pixels = {std::min(viewport.pixels.x, viewport.pixels.y), std::max(viewport.pixels.x, viewport.pixels.y)};
+    const Vec2 pixels = viewport.pixels;
+    const Viewport upright{.pixels = {std::min(pixels.x, pixels.y), std::max(pixels.x, pixels.y)}};
     const bool isSmallScreen = upright.PixelsPerUnit() <= 0.6f;
     const int side = std::min(isSmallScreen ? 2048 : 4096, _gpu.LargestTextureSide());
     if (side == _textureSide) return;
