@@ -238,7 +238,20 @@ story("the game touches only its own keys, and takes up a game that was saved be
         // The site's own, under a name that the game uses too: no other tab of the game has written it.
         localStorage.lang_code = "fr";
         const sharedNameProblem = storage.write({ lang_code: "en" });
-        return { earlier, problem, later, site: localStorage.theme, sharedNameProblem, shared: read().lang_code };
+        const shared = read().lang_code;
+        // And the site deletes it: the game still lists it, so no other tab of the game has erased it.
+        localStorage.removeItem("lang_code");
+        const deletedBySiteProblem = storage.write({ lang_code: "ja" });
+        return {
+            earlier,
+            problem,
+            later,
+            site: localStorage.theme,
+            sharedNameProblem,
+            shared,
+            deletedBySiteProblem,
+            afterDeletion: read().lang_code,
+        };
     });
     assert.deepEqual(seen, {
         earlier: { lang_code: "ja", zarn_save: "{}", zarn_tutorial_step_1: 1 },
@@ -247,6 +260,8 @@ story("the game touches only its own keys, and takes up a game that was saved be
         site: "dark",
         sharedNameProblem: null,
         shared: "en",
+        deletedBySiteProblem: null,
+        afterDeletion: "ja",
     });
 });
 

@@ -87,7 +87,11 @@ story("hiding the page saves at once, and the game stands still until it is show
 
 for (const [what, elsewhere, isKept] of [
     ["a newer game", (record) => (localStorage.zarn_save = record), (stored, newer) => stored === newer],
-    ["an erased game", () => localStorage.removeItem("zarn_save"), (stored) => !stored?.includes("Old")],
+    // Erased as the game erases: the key goes, and off the list of the game's keys.
+    ["an erased game", () => {
+        localStorage.removeItem("zarn_save");
+        localStorage.zarn_keys = JSON.stringify(JSON.parse(localStorage.zarn_keys).filter((key) => key !== "zarn_save"));
+    }, (stored) => !stored?.includes("Old")],
 ]) {
     story(`a forgotten tab takes up ${what} instead of saving over it`, async (phone) => {
         await launchIntoLevelOne(phone);

@@ -118,12 +118,14 @@ export class Storage {
     }
 
     /**
-     * By another tab, which lists each key that it writes, and may have erased the game. A key that is not listed is the
-     * site's, and the game's now.
+     * By another tab, which lists each key that it writes, and may have erased the game, taking the key off its list as
+     * it did. A key that is not listed is the site's, and the game's now; one that is still listed but gone was deleted
+     * by the site.
      */
     #wasWrittenElsewhere(key) {
         const [text, known] = [localStorage.getItem(key), this.#known.get(key) ?? null];
-        if (text === null) return known !== null;
-        return text !== known && (key === OWN_KEYS || readOwnKeys().has(key));
+        if (text === known) return false;
+        if (key === OWN_KEYS) return true;
+        return (text === null) !== readOwnKeys().has(key);
     }
 }
