@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Support/Shop.h"
 #include "Engine/Canvas/Build.h"
+#include "Support/Shop.h"
 #include "UI/Shop/MemoryWallView.h"
 #include "UI/Shop/MemoryWallZoom.h"
 
