@@ -1,5 +1,7 @@
 #include "Runtime/Config/ZarnConfigSO.h"
 
+#include "Engine/Core/Math.h"
+
 namespace Zarnel2::Runtime {
 
 int ZarnConfigSO::GetHeartsRequired(int level) const {
@@ -19,10 +21,10 @@ float ZarnConfigSO::GetPatienceMultiplier(int level) const {
     return multiplier;
 }
 
-int ZarnConfigSO::ScalePatience(int baseMaximum, int level) const {
+int ZarnConfigSO::ScalePatience(int baseMaximum, int level, Rounding rounding) const {
     // The product must be rounded to a float first: in a double, 100 x 0.95f falls just short of 95.
     const float scaled = static_cast<float>(baseMaximum) * GetPatienceMultiplier(level);
-    return std::max(1, static_cast<int>(scaled));
+    return std::max(1, TruncateToInt(rounding == Rounding::ToNearest ? std::nearbyint(scaled) : scaled));
 }
 
 void ZarnConfigSO::LevelHeartsEntry::Describe(ConfigFields& field) {

@@ -59,8 +59,10 @@ Routine EmotionRolloutHintView::WatchHintRoutine() {
 
 Routine EmotionRolloutHintView::PlayHintForLevel(int level) {
     root->SetActive(true);
-    const auto translate = [this, level] {
-        if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+    const auto translate = [this, key = HintKey(level)] {
+        // A text left empty in a translation would show an empty banner, with nothing to tell of the gap.
+        const std::string_view text = Localization::Get(key);
+        if (hintText) hintText->SetText(text.empty() ? key : text);
     };
     translate();
     const Subscription language = Localization::OnLocaleChanged().Subscribe(translate);
