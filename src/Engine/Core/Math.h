@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include <glm/geometric.hpp>
@@ -34,16 +33,6 @@ constexpr float MoveToward(float value, float goal, float step) {
 /// second, whatever the frame rate. A rate of 0 or less means at once.
 inline float ApproachFraction(float rate, float seconds) {
     return rate > 0 ? 1 - std::exp(-rate * seconds) : 1;
-}
-
-/// Truncated toward zero, and defined for every float, where a cast is not: beyond the range of an int it stops at the
-/// end, and NaN gives 0. For numbers that come from data, which may be anything at all.
-inline int TruncateToInt(float value) {
-    using Limits = std::numeric_limits<int>;
-    constexpr float Bound = 2147483648.0f;  // 2^31, held exactly
-    if (std::isnan(value)) return 0;
-    if (value >= Bound) return Limits::max();
-    return value < -Bound ? Limits::min() : static_cast<int>(value);
 }
 
 /// Rises from 0 to 1 as `x` does, falls back to 0 at 2, and repeats.

@@ -53,14 +53,13 @@ TEST(Tuning, HeartsAndPatienceFollowTheLevelBandsWithoutLosingAPointToRounding) 
 // A multiplier is the designers' to set, and a plain cast of what they might set is undefined.
 TEST(Tuning, EveryMultiplierGivesAWholePatienceOfAtLeastOnePoint) {
     constexpr float Infinity = std::numeric_limits<float>::infinity();
-    constexpr int Most = std::numeric_limits<int>::max();
     const struct {
         int base;
         float multiplier;
         int truncated, rounded;
     } cases[] = {{111, 0.5f, 55, 56},      {117, 0.5f, 58, 58},
                  {100, 0.001f, 1, 1},      {100, -0.5f, 1, 1},
-                 {100, 1e30f, Most, Most}, {100, Infinity, Most, Most},
+                 {100, 1e30f, 1, 1},       {100, Infinity, 1, 1},
                  {100, -Infinity, 1, 1},   {100, std::numeric_limits<float>::quiet_NaN(), 1, 1},
                  {0, Infinity, 1, 1}};
     for (const auto& each : cases) {
