@@ -23,12 +23,10 @@ GameSaveData ReadStored() try {
     return {};
 }
 
-void Store(GameSaveData& data) try {
+void Store(GameSaveData& data) {
     data.version = GameSaveData::CurrentVersion;
     Preferences::SetString(GameSaveService::PrefKey, SaveJson::Write(data));
-    Preferences::SaveOrThrow();
-} catch (const std::exception& error) {
-    Log::Warning("[GameSave] Save failed: {}", error.what());
+    Preferences::Save("GameSave");
 }
 
 }  // namespace
