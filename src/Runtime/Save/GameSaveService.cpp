@@ -23,10 +23,12 @@ GameSaveData ReadStored() try {
     return {};
 }
 
-void Store(GameSaveData& data) {
+void Store(GameSaveData& data) try {
     data.version = GameSaveData::CurrentVersion;
     Preferences::SetString(GameSaveService::PrefKey, SaveJson::Write(data));
     Preferences::Save("GameSave");
+} catch (const std::exception& error) {
+    Log::Warning("[GameSave] Save failed: {}", error.what());
 }
 
 }  // namespace
