@@ -5,6 +5,8 @@
 #include <future>
 #include <mutex>
 
+#include <pthread.h>
+
 namespace Zarnel2::Desktop {
 namespace {
 
@@ -60,7 +62,7 @@ DiskWriter::DiskWriter(const std::filesystem::path& dataFolder)
     : _shared(std::make_unique<Shared>(dataFolder)), _thread(Run, std::ref(*_shared)) {}
 
 DiskWriter::~DiskWriter() {
-    const bool finished = Finish();
+    const bool finished = Finish(_answered ? QuitBound : std::chrono::milliseconds(0));
     {
         const std::scoped_lock lock(_shared->mutex);
         _shared->stopping = true;
@@ -70,11 +72,12 @@ DiskWriter::~DiskWriter() {
         _thread.join();
     } else {
         _thread.detach();
-        _shared.release();  // NOLINT(bugprone-unused-return-value): the thread keeps it
+        static_cast<void>(_shared.release());  // the thread keeps it
     }
 }
 
 void DiskWriter::Run(Shared& shared) {
+    pthread_setname_np(pthread_self(), "zarnel-disk");  // for the tools that list threads
     std::unique_lock lock(shared.mutex);
     for (;;) {
         shared.changed.wait(lock, [&] { return shared.stopping || !shared.waiting.IsEmpty(); });
@@ -153,6 +156,7 @@ bool DiskWriter::Finish(std::chrono::milliseconds bound) {
         std::unique_lock lock(_shared->mutex);
         finished = _shared->changed.wait_for(lock, bound, [&] { return _shared->IsIdle(); });
     }
+    _answered = finished;
     if (!finished) {
         Log::Warning("[DiskWriter] The disk has not answered for {} s, so the last changes may not be kept",
                      std::chrono::duration<double>(bound).count());

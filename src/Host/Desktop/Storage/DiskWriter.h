@@ -20,7 +20,7 @@ public:
     explicit DiskWriter(const std::filesystem::path& dataFolder);
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
-    /// Waits for what is pending, as `Finish` does.
+    /// Waits for what is pending, as `Finish` does, unless the disk did not answer the last time.
     ~DiskWriter() override;
 
     /// These two wait for the writer, and are for the start.
@@ -53,6 +53,7 @@ private:
     /// Kept by the thread when a writer gives up waiting for it at the end, since the thread may yet come back to it.
     std::unique_ptr<Shared> _shared;
     std::thread _thread;
+    bool _answered = true;  // the last time that it was waited for
 };
 
 }  // namespace Zarnel2::Desktop
