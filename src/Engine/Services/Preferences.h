@@ -68,8 +68,8 @@ private:
     /// the stored values; a save compares and copies only these. All of them, after `DeleteAll`.
     std::vector<std::string> _touched;
     bool _allTouched = false;
-    bool _storeFailed = false;    // so what is stored is not known
-    std::string _lastReporter;    // of the last save that was handed to the storage
+    bool _storeFailed = false;  // so what is stored is not known
+    std::string _lastReporter;  // of the last save that was handed to the storage
 };
 
 }  // namespace Zarnel2::inline Engine
