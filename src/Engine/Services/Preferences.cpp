@@ -77,13 +77,6 @@ void Preferences::Save(std::string_view reporter) {
     self._allTouched = false;
 }
 
-void Preferences::CheckStorage() {
-    if (const std::optional<std::string> reason = _storage.TakeFailure()) {
-        Log::Warning("[{}] Save failed: {}", _lastReporter, *reason);
-        _storeFailed = true;
-    }
-}
-
 bool Preferences::DiffersFromStored() const {
     if (_allTouched) return _values != _stored;
     return std::any_of(_touched.begin(), _touched.end(), [&](const std::string& key) {
@@ -103,6 +96,13 @@ void Preferences::CopyTouchedToStored() {
         } else {
             _stored.erase(key);
         }
+    }
+}
+
+void Preferences::CheckStorage() {
+    if (const std::optional<std::string> reason = _storage.TakeFailure()) {
+        Log::Warning("[{}] Save failed: {}", _lastReporter, *reason);
+        _storeFailed = true;
     }
 }
 

@@ -37,6 +37,9 @@ class Preferences : public Ambient<Preferences> {
 public:
     explicit Preferences(PreferenceStorage& storage);
 
+    /// Warns of a write that failed later. Once a frame.
+    void CheckStorage();
+
     static bool HasKey(std::string_view key);
     /// A value of the other type reads as absent.
     static int GetInt(std::string_view key, int fallback = 0);
@@ -51,8 +54,6 @@ public:
     /// the next save tries again. A write that fails later is warned of in the first frame after, under the reporter of
     /// the last save, whose values it held.
     static void Save(std::string_view reporter = "Preferences");
-    /// Warns of a write that failed later. Once a frame.
-    void CheckStorage();
 
 private:
     template <class Value>
