@@ -1,3 +1,4 @@
+// The thread that writes the desktop's files: what a quit, a burst of saves and a slow or failing disk leave there.
 #include <csignal>
 #include <thread>
 
@@ -10,6 +11,7 @@
 
 #include "Engine/Core/Guards.h"
 #include "Host/Desktop/Storage/DiskWriter.h"
+#include "Host/Desktop/Storage/PreferenceFile.h"
 #include "Host/Desktop/Storage/WholeFile.h"
 #include "Host/ScratchFolder.h"
 #include "Support/HeadlessHost.h"

@@ -7,6 +7,10 @@
 
 #include <pthread.h>
 
+#include "Engine/Core/Log.h"
+#include "Host/Desktop/Storage/AnalyticsFile.h"
+#include "Host/Desktop/Storage/PreferenceFile.h"
+
 namespace Zarnel2::Desktop {
 namespace {
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "Engine/Core/Log.h"
-#include "Host/Desktop/Storage/AnalyticsFile.h"
-#include "Host/Desktop/Storage/PreferenceFile.h"
+#include "Engine/Services/Analytics.h"
+#include "Engine/Services/Preferences.h"
 
 namespace Zarnel2::Desktop {
 
