@@ -66,6 +66,10 @@ bool IsAboutMemoryOrWaiting(std::uint64_t call) {
 /// How a copy of the game saves: straight into the file, or by handing the save to the thread that writes the files.
 enum class Writer { Direct, Threaded };
 
+void PrintTo(Writer writer, std::ostream* out) {
+    *out << (writer == Writer::Direct ? "Direct" : "Threaded");
+}
+
 class InterruptedSave : public testing::TestWithParam<Writer> {
 protected:
     InterruptedSave() { storage.Store(oldValues); }
@@ -165,7 +169,7 @@ TEST_P(InterruptedSave, TwoHundredTimesWhileTwoCopiesOfTheGameSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEitherWriter, InterruptedSave, testing::Values(Writer::Direct, Writer::Threaded),
-                         [](const auto& writer) { return writer.param == Writer::Direct ? "Direct" : "Threaded"; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Zarnel2::Testing
