@@ -51,6 +51,7 @@ void VendingCustomersController::TryCompactSeatsWhenIdle() {
 
 void VendingCustomersController::RegenerateAllOrders() {
     EmptyBench();
+    _filledForRun = LevelRun();
     TryRefillToTarget();
 }
 
@@ -84,14 +85,22 @@ void VendingCustomersController::OnUpdate() {
     TryRefillToTarget();
 }
 
-// The routines have been stopped, so whoever was walking would never arrive.
+// The routines have been stopped, and the bench waits as it is for play to come back: whoever was walking in has sat
+// down, and whoever was leaving has gone. A heart that was flying is the flow's to give.
 void VendingCustomersController::OnDisable() {
-    EmptyBench();
     _skipNextDebugRegenerate = false;
+    SetActive(NodeOf(machineGlow), false);
+    for (BenchSeat& seat : _seats) {
+        if (seat.Is(SeatState::WalkingIn)) seat.SetState(SeatState::Seated);
+        if (seat.Is(SeatState::Leaving)) seat.Clear();
+    }
+    _seats.CompactSeats();
 }
 
+// The flow announces the level again whenever play is entered; customers of the same run stay.
 void VendingCustomersController::OnDebugLevelChangedRegenerate() {
-    if (!std::exchange(_skipNextDebugRegenerate, false)) RegenerateAllOrders();
+    if (std::exchange(_skipNextDebugRegenerate, false) || _filledForRun == LevelRun()) return;
+    RegenerateAllOrders();
 }
 
 void VendingCustomersController::TickWaitingPatience() {

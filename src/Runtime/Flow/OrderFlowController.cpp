@@ -43,11 +43,6 @@ void OrderFlowController::OnUpdate() {
     OnChanged.Raise();
 }
 
-// The routines that would have finished the order have just been stopped.
-void OrderFlowController::OnDisable() {
-    ThrowOrderAway();
-}
-
 OrderGenerator& OrderFlowController::Generator() {
     // Made on first use, since the customers may wake before the flow does.
     return _generator ? *_generator : _generator.emplace(orderGenConfig, config);
@@ -148,7 +143,7 @@ void OrderFlowController::StartLevel(int levelNumber) {
 }
 
 void OrderFlowController::EnterPlay() {
-    ThrowOrderAway();
+    _outcome.FinishCutShort();
     SetLevelTransitionExitInProgress(false);
     const bool hasAllHearts = Hearts().Hearts() >= std::max(1, Hearts().Target());
     if (hasAllHearts && !_progress.IsLastLevel()) return ApplyLevelCompletionEffects();
@@ -200,7 +195,8 @@ void OrderFlowController::EvaluateEndOfGameCustomerStop() {
 void OrderFlowController::JumpToLevel(int level) {
     ThrowOrderAway();
     TutorialStepStore::MarkTutorialCompletedForLevelsBelow(_progress.Clamp(level));
-    StartLevel(level);
+    _progress.Begin(level, /*afresh=*/true);
+    EvaluateEndOfGameCustomerStop();
 }
 
 void OrderFlowController::AnnounceLevel() {

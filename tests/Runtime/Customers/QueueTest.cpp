@@ -393,6 +393,7 @@ TEST(Regeneration, AVisitToTheMenuInMidAnythingLeavesAWorkingQueue) {
         moment.bringAbout(shop);
         shop.LeaveForMenu();
         shop.EnterPlay();
+        shop.WaitUntil([] { return !Queue().Line().queueAnimating && !Queue().Line().candyAnimating; }, 5s);
         ExpectQueueAtRest(shop);
     }
 }
