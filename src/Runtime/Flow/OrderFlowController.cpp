@@ -142,12 +142,20 @@ void OrderFlowController::StartLevel(int levelNumber) {
     EvaluateEndOfGameCustomerStop();
 }
 
+// What leaving play cut short comes last, since a heart that it gives may begin the level's walk-off.
 void OrderFlowController::EnterPlay() {
-    _outcome.FinishCutShort();
     SetLevelTransitionExitInProgress(false);
     const bool hasAllHearts = Hearts().Hearts() >= std::max(1, Hearts().Target());
     if (hasAllHearts && !_progress.IsLastLevel()) return ApplyLevelCompletionEffects();
     AnnounceLevel();
+    _outcome.FinishCutShort();
+    for (auto& [run, reward] : std::exchange(_owedRewards, {})) {
+        if (run == LevelRun()) reward();
+    }
+}
+
+void OrderFlowController::OweReward(std::function<void()> reward) {
+    if (reward) _owedRewards.emplace_back(LevelRun(), std::move(reward));
 }
 
 void OrderFlowController::RestartToLevel(int level, std::string_view retryAnalyticsSource) {

@@ -109,6 +109,9 @@ public:
     /// leaving play cut short is given now. A level that was saved during its walk-off, with all its hearts, is
     /// completed here and now.
     void EnterPlay();
+    /// For a reward whose animation leaving play stopped: it is given when play is entered again, unless the level
+    /// has begun afresh meanwhile.
+    void OweReward(std::function<void()> reward);
     void RestartToLevel(int level, std::string_view retryAnalyticsSource);
     void RestartCurrentLevel() { RestartToLevel(CurrentLevel(), "current_level"); }
     void DebugCompleteLevel();
@@ -139,6 +142,8 @@ private:
     std::optional<OrderGenerator> _generator;
     bool _hadInputThisFrame = false;
     bool _levelTransitionExitInProgress = false;
+    /// With the level run that earned each.
+    std::vector<std::pair<int, std::function<void()>>> _owedRewards;
 };
 
 }  // namespace Zarnel2::Runtime

@@ -338,32 +338,38 @@ struct Moment {
     const char* name;
     int hearts;
     void (*bringAbout)(Shop&);
+    /// After a trip to the menu, when the heart in the air is still earned; a walk-off ends the level.
+    int heartsAfterTrip;
 };
 
 const Moment BusyMoments[] = {
-    {"a candy in the air", 0, [](Shop& shop) { shop.Tap("CandyTray"); }},
+    {"a candy in the air", 0, [](Shop& shop) { shop.Tap("CandyTray"); }, 1},
     {"a heart in the air", 0,
      [](Shop& shop) {
          Pick(shop, 2);
          shop.Serve();
          shop.WaitUntil([] { return Shop::TryFind("FlyingHeart"); });
-     }},
+     },
+     1},
     {"a reaction", 0,
      [](Shop& shop) {
          Pick(shop, 2);
          shop.ServeWrong();
          shop.WaitUntil([] { return Customer(2).view->IsReacting(); });
-     }},
+     },
+     0},
     {"a move-up", 0,
      [](Shop& shop) {
          RunOutOfPatience(0);
          shop.WaitUntil([] { return Customer(0).CameForCandy(); });
-     }},
+     },
+     0},
     {"the level's walk-off", CandyLevelTarget - 1,
      [](Shop& shop) {
          shop.Tap("CandyTray");
          shop.Wait(1.8s);
-     }},
+     },
+     0},
 };
 
 TEST(Regeneration, ARestartEndsWhateverTheOldQueueWasDoing) {
@@ -394,6 +400,7 @@ TEST(Regeneration, AVisitToTheMenuInMidAnythingLeavesAWorkingQueue) {
         shop.LeaveForMenu();
         shop.EnterPlay();
         shop.WaitUntil([] { return !Queue().Line().queueAnimating && !Queue().Line().candyAnimating; }, 5s);
+        EXPECT_EQ(shop.Hearts(), moment.heartsAfterTrip);
         ExpectQueueAtRest(shop);
     }
 }
