@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Services/Preferences.h"
 #include "Runtime/Customers/QueueCustomersController.h"
+#include "Runtime/Tutorial/TutorialController.h"
 #include "Support/Shop.h"
 
 namespace Zarnel2::Testing {
@@ -10,6 +12,8 @@ namespace {
 
 using Runtime::QueueCustomer;
 using Runtime::QueueCustomersController;
+namespace TutorialStep = Runtime::TutorialStep;
+using Runtime::TutorialStepStore;
 
 /// This level always opens with an order, a customer who wants candy, and another order.
 constexpr int CandyLevel = 5;
@@ -298,6 +302,23 @@ TEST(LevelEnd, EveryoneWalksOffAndTheNextQueueIsRevealedFrontToBack) {
     EXPECT_FALSE(shop.IsShown("QueueSlot2"));
     shop.Wait(0.3s);
     ExpectQueueAtRest(shop);
+}
+
+TEST(LevelEnd, TheFlavourCustomerWhosePerfectCupEndsTheLevelHasTaughtItsLesson) {
+    Shop shop = Shop::AtLevel(TutorialStep::Flavor, CandyLevelTarget - 1);  // no heart is held back
+    const auto forget = [] { Preferences::DeleteKey("zarn_tutorial_step_4"); };
+    forget();
+    Queue().RegenerateAllOrders();
+    const auto& popup = Shop::The<UI::TutorialFocusMask>();
+    shop.WaitUntil([&] { return popup.ShownStep() == Runtime::TutorialRow::Flavor; });
+    shop.Tap("QueueSlot0/OrderBubble/Content");
+    shop.Wait(1s);  // while the popup fades, it still takes the touches
+    const Domain::Order order = Shop::TakenOrder();
+    shop.Assemble(order);
+    forget();  // the popup has taught it, so that only the serve is left to
+    order.ServiceType == Domain::ServiceType::EatIn ? shop.Flow().CommitEatIn() : shop.Flow().CommitSealGo();
+    shop.WaitUntil([&] { return shop.Level() == TutorialStep::Flavor + 1; });
+    EXPECT_TRUE(TutorialStepStore::HasSeenStep(TutorialStep::Flavor));
 }
 
 TEST(LevelEnd, NobodyIsPickedOrGivenCandyWhileTheExitWaitsForALeave) {

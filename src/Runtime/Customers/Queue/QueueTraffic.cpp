@@ -35,7 +35,9 @@ void QueueTraffic::PutAtRest() {
     const int size = _queue.line.Size();
     std::vector<const QueueCustomer*> gone;
     for (const auto& customer : _queue.line.Customers()) {
-        if (!customer->IsWaiting() && !_queue.line.IsServed(*customer)) gone.push_back(customer.get());
+        const bool awaitsItsHeart =
+            customer->stage == QueueCustomer::Stage::Thanking && _queue.line.IsServed(*customer);
+        if (!customer->IsWaiting() && !awaitsItsHeart) gone.push_back(customer.get());
     }
     for (const QueueCustomer* customer : gone) _queue.line.Remove(*customer);
     if (!_settings.IsLevelEnding()) FillTo(size);

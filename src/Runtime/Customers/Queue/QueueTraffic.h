@@ -18,7 +18,7 @@ public:
     /// Brings a queue that has just been filled into view, front to back.
     void Reveal();
     /// Ends at once what stopped routines left halfway: whoever was leaving has gone and been replaced, and everyone
-    /// else stands in place. The served customer stays, whatever its order is waiting for.
+    /// else stands in place. The served customer stays, its heart included, which the flow gives on return.
     void PutAtRest();
     void TryExpandQueueToMatchLevelIfNeeded();
 
