@@ -90,11 +90,18 @@ void VendingCustomersController::OnUpdate() {
 void VendingCustomersController::OnDisable() {
     _skipNextDebugRegenerate = false;
     SetActive(NodeOf(machineGlow), false);
+    bool someoneLeft = false;
     for (BenchSeat& seat : _seats) {
-        if (seat.Is(SeatState::WalkingIn)) seat.SetState(SeatState::Seated);
-        if (seat.Is(SeatState::Leaving)) seat.Clear();
+        if (seat.Is(SeatState::WalkingIn)) {
+            seat.SetState(SeatState::Seated);
+            seat.RefreshSeatVisual();
+        }
+        if (seat.Is(SeatState::Leaving)) {
+            seat.Clear();
+            someoneLeft = true;
+        }
     }
-    _seats.CompactSeats();
+    if (someoneLeft) _seats.CompactSeats();
 }
 
 // The flow announces the level again whenever play is entered; customers of the same run stay.

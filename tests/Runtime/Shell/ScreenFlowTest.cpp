@@ -3,6 +3,7 @@
 #include "Runtime/Customers/QueueCustomersController.h"
 #include "Runtime/Customers/VendingCustomersController.h"
 #include "Runtime/Shell/GameBootstrap.h"
+#include "Runtime/Shell/GameSaveBridge.h"
 #include "Support/Shop.h"
 
 namespace Zarnel2::Testing {
@@ -66,8 +67,9 @@ std::vector<Waiting> TheQueue() {
 TEST(ScreenFlow, ATripToTheMenuFindsTheSameCustomersWithTheSameOrdersAndPatience) {
     Shop shop = Shop::AtLevel(40, 3);
     shop.WaitUntil([] { return Shop::IsShown("BenchSeat0/Receipt"); }, 12s);
-    shop.Tap("BenchSeat0/SelectButton");
     shop.Wait(10s);
+    shop.Tap("BenchSeat0/SelectButton");  // its bubble begins to grow
+    const Node& bubble = shop.Find("BenchSeat0/OrderBubble/Content");
     const std::vector<Waiting> queue = TheQueue();
     const std::string benchCustomer = Shop::SpriteOf("BenchSeat0/Portrait");
     const Domain::OrderBubbleData served = Shop::Flow().ActiveOrderBubble();
@@ -93,6 +95,35 @@ TEST(ScreenFlow, ATripToTheMenuFindsTheSameCustomersWithTheSameOrdersAndPatience
     EXPECT_EQ(Shop::Flow().ActiveCustomerSource(), Domain::CustomerSource::Vending);
     EXPECT_EQ(Shop::Flow().ActiveOrderBubble(), served);
     EXPECT_LE(Shop::Flow().Patience().PP(), servedPatience);
+    EXPECT_FLOAT_EQ(bubble.scale, shop.Find("BenchSeat0/OrderBubble").Get<UI::OrderBubbleZoom>()->clickZoomScale);
+}
+
+TEST(ScreenFlow, ALevelBegunAfreshWhileAwayHasNewCustomers) {
+    const struct {
+        const char* way;
+        std::function<void()> beginAfresh;
+        int level;
+    } ways[] = {
+        {"restart", [] { Shop::Flow().RestartCurrentLevel(); }, 40},
+        {"erase", [] { Shop::The<Runtime::GameSaveBridge>().EraseProgressAndRestart(nullptr); }, 1},
+    };
+    for (const auto& [way, beginAfresh, level] : ways) {
+        SCOPED_TRACE(way);
+        Shop shop = Shop::AtLevel(40, 3);
+        shop.Wait(10s);
+        const std::vector<Waiting> before = TheQueue();
+        shop.LeaveForMenu();
+        beginAfresh();
+        shop.EnterPlay();
+        const std::vector<Waiting> after = TheQueue();
+        EXPECT_EQ(Shop::Level(), level);
+        EXPECT_FALSE(after.size() == before.size() &&
+                     std::equal(after.begin(), after.end(), before.begin(),
+                                [](const Waiting& a, const Waiting& b) { return a.bubble == b.bubble; }));
+        for (const auto& customer : Shop::The<Runtime::QueueCustomersController>().Line().Customers()) {
+            EXPECT_TRUE(!customer->patience.IsActive() || customer->patience.PP() == customer->patience.MaxPP());
+        }
+    }
 }
 
 TEST(ScreenFlow, LeavingAtAnyMomentAndComingBackGivesAWorkingShop) {
