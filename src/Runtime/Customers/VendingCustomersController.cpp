@@ -80,7 +80,9 @@ void VendingCustomersController::OnEnable() {
     if (flow) WhileEnabled(flow->OnDebugLevelChanged, [this] { OnDebugLevelChangedRegenerate(); });
 }
 
+// A level run can end without an event, as when applying a record wins the game: whoever was seated for it goes.
 void VendingCustomersController::OnUpdate() {
+    if (_filledForRun && _filledForRun != LevelRun() && !IsLevelEnding()) RegenerateAllOrders();
     TickWaitingPatience();
     TryRefillToTarget();
 }

@@ -37,6 +37,8 @@ public:
     void Retry(int level, std::string_view source);
     /// Reports the level as complete and, unless it is the last, begins the next.
     void Complete();
+    /// The level stays, but what was built for it no longer belongs: the game has been won.
+    void EndRun() { ++_run; }
 
     /// True when this reward is one of those that the tutorial withholds.
     bool UseUpTutorialSkip();

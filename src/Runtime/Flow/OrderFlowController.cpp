@@ -197,6 +197,8 @@ void OrderFlowController::EvaluateEndOfGameCustomerStop() {
     const bool won = IsEndOfGameCustomerStop();
     // An order that did not win the game itself could still fail, and take the winning heart back.
     if (won && !_outcome.IsRewarding()) ThrowOrderAway();
+    // However the game came to be won, even by applying a record, its customers no longer belong.
+    if (won && !_endOfGameStop.IsInForce()) _progress.EndRun();
     _endOfGameStop.Follow(won);
 }
 
