@@ -48,6 +48,10 @@ void OrderBubbleZoom::OnUpdate() {
     if (IsZoomed(zoomContent->scale)) KeepOnScreen();
 }
 
+void OrderBubbleZoom::OnDisable() {
+    if (zoomContent && zoomContent->scale != _desiredScale) PlaceContent(_desiredScale);
+}
+
 bool OrderBubbleZoom::IsAtRest() const {
     return _originalAnchoredPos && !IsZoomed(_desiredScale) && zoomContent->scale == _desiredScale &&
            zoomContent->position == *_originalAnchoredPos + _contentOffset;

@@ -33,6 +33,8 @@ public:
 
 private:
     void OnEnable() override { _desiredScale = CurrentScale(); }
+    /// A zoom that hiding the bubble cuts short ends where it was going.
+    void OnDisable() override;
     void OnUpdate() override;
 
     // Differences of scale: one that counts as none, one that cannot be seen, and one at which a tap still finds the

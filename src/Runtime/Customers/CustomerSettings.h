@@ -26,6 +26,7 @@ struct CustomerSettings {
 
     // The flow's state, as it reads when there is no flow.
     int Level() const { return flow ? flow->CurrentLevel() : 1; }
+    int LevelRun() const { return flow ? flow->LevelRun() : 0; }
     bool IsGameOver() const { return flow && flow->IsEndOfGameCustomerStop(); }
     bool IsLevelEnding() const { return flow && flow->IsLevelTransitionExitInProgress(); }
     bool IsServing(Domain::CustomerSource source) const { return flow && flow->ActiveCustomerSource() == source; }

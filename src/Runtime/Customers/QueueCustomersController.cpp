@@ -38,8 +38,8 @@ void QueueCustomersController::OnEnable() {
 }
 
 void QueueCustomersController::OnStart() {
-    if (_levelWhenQueueFilled) return;
-    _levelWhenQueueFilled = Level();
+    if (_filledForRun) return;
+    _filledForRun = LevelRun();
     _traffic.InitQueue();
 }
 
@@ -54,9 +54,16 @@ void QueueCustomersController::OnUpdate() {
     _queue.patience.UpdateSlotBConversion();
 }
 
-// A saved level is applied without any event.
+// The order whose customer was leaving is done with. The flow keeps the one still being served, and finishes its
+// outcome when play comes back.
+void QueueCustomersController::OnDisable() {
+    if (!Line().served && IsServing(CustomerSource::Queue) && flow->IsBusy()) flow->ClearActiveOrder();
+    _traffic.PutAtRest();
+}
+
+// A saved level is applied without any event, and a level may begin afresh while play is away.
 void QueueCustomersController::EnsureQueueMatchesLevelAfterLoad() {
-    if (_levelWhenQueueFilled != Level() && !IsLevelEnding()) RegenerateAllOrders();
+    if (_filledForRun != LevelRun() && !IsLevelEnding()) RegenerateAllOrders();
 }
 
 void QueueCustomersController::SyncSelectionWithFlow() {
@@ -152,7 +159,7 @@ void QueueCustomersController::RegenerateAllOrders() {
     _queue.line.served = {};
     if (flow && (flow->IsBusy() || IsServing(CustomerSource::Queue))) flow->ClearActiveOrder();
 
-    _levelWhenQueueFilled = Level();
+    _filledForRun = LevelRun();
     _traffic.InitQueue();
     _traffic.Reveal();
 }
@@ -167,8 +174,10 @@ void QueueCustomersController::OnLevelCompletedRegenerateQueue() {
     if (vending) vending->RegenerateAllOrders();
 }
 
+// The flow announces the level again whenever play is entered; customers of the same run stay.
 void QueueCustomersController::OnDebugLevelChangedMaybeRegenerateQueue() {
-    if (!std::exchange(_skipQueueRegenerateOnNextDebug, false)) RegenerateAllOrders();
+    if (std::exchange(_skipQueueRegenerateOnNextDebug, false) || _filledForRun == LevelRun()) return;
+    RegenerateAllOrders();
 }
 
 int QueueCustomersController::GetSlotCountWithOrder() const {

@@ -78,8 +78,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
-    /// Its sequences have been cut short, so this queue must not be played on.
-    void OnDisable() override { _levelWhenQueueFilled.reset(); }
+    /// Its sequences have been cut short: the queue waits, at rest, for play to come back.
+    void OnDisable() override;
 
     void EnsureQueueMatchesLevelAfterLoad();
     void SyncSelectionWithFlow();
@@ -97,7 +97,8 @@ private:
     QueueSequences _sequences{_queue, _traffic};
     QueueLevelExit _levelExit{_queue, _traffic};
 
-    std::optional<int> _levelWhenQueueFilled;
+    /// The flow's level run that the queue was last filled for.
+    std::optional<int> _filledForRun;
     bool _lastOrderPerfect = false;
     bool _skipQueueRegenerateOnNextDebug = false;
 };

@@ -51,6 +51,7 @@ void VendingCustomersController::TryCompactSeatsWhenIdle() {
 
 void VendingCustomersController::RegenerateAllOrders() {
     EmptyBench();
+    _filledForRun = LevelRun();
     TryRefillToTarget();
 }
 
@@ -79,19 +80,36 @@ void VendingCustomersController::OnEnable() {
     if (flow) WhileEnabled(flow->OnDebugLevelChanged, [this] { OnDebugLevelChangedRegenerate(); });
 }
 
+// A level run can end without an event, as when applying a record wins the game: whoever was seated for it goes.
 void VendingCustomersController::OnUpdate() {
+    if (_filledForRun && _filledForRun != LevelRun() && !IsLevelEnding()) RegenerateAllOrders();
     TickWaitingPatience();
     TryRefillToTarget();
 }
 
-// The routines have been stopped, so whoever was walking would never arrive.
+// The routines have been stopped, and the bench waits as it is for play to come back: whoever was walking in has sat
+// down, and whoever was leaving has gone. A heart that was flying is the flow's to give.
 void VendingCustomersController::OnDisable() {
-    EmptyBench();
     _skipNextDebugRegenerate = false;
+    SetActive(NodeOf(machineGlow), false);
+    bool someoneLeft = false;
+    for (BenchSeat& seat : _seats) {
+        if (seat.Is(SeatState::WalkingIn)) {
+            seat.SetState(SeatState::Seated);
+            seat.RefreshSeatVisual();
+        }
+        if (seat.Is(SeatState::Leaving)) {
+            seat.Clear();
+            someoneLeft = true;
+        }
+    }
+    if (someoneLeft) _seats.CompactSeats();
 }
 
+// The flow announces the level again whenever play is entered; customers of the same run stay.
 void VendingCustomersController::OnDebugLevelChangedRegenerate() {
-    if (!std::exchange(_skipNextDebugRegenerate, false)) RegenerateAllOrders();
+    if (std::exchange(_skipNextDebugRegenerate, false) || _filledForRun == LevelRun()) return;
+    RegenerateAllOrders();
 }
 
 void VendingCustomersController::TickWaitingPatience() {

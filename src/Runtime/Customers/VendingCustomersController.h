@@ -87,6 +87,8 @@ private:
     BenchSequences _sequences{*this, *this};
     Flag _celebrating;
     bool _skipNextDebugRegenerate = false;
+    /// The flow's level run that the bench was last emptied for.
+    std::optional<int> _filledForRun;
 };
 
 }  // namespace Zarnel2::Runtime

@@ -10,6 +10,7 @@ public:
     explicit EndOfGameStop(OrderFlowPorts& ports) : _ports(ports) {}
 
     void Follow(bool gameIsWon);
+    bool IsInForce() const { return _wasEndOfGameStop; }
 
 private:
     void Begin();

@@ -30,12 +30,14 @@ int LevelProgress::Clamp(int level) const {
     return std::clamp(level, 1, LastLevel());
 }
 
-void LevelProgress::Begin(int level) {
+void LevelProgress::Begin(int level, bool afresh) {
+    if (afresh || Clamp(level) != _level) ++_run;
     SetLevel(level);
     ApplyComboAvailability();
 }
 
 void LevelProgress::Retry(int level, std::string_view source) {
+    ++_run;
     SetLevel(level);
     ZarnGameAnalytics::LogLevelRetry(_level, source.empty() ? "restart" : source);
     ReportEntry();
@@ -43,6 +45,7 @@ void LevelProgress::Retry(int level, std::string_view source) {
 }
 
 void LevelProgress::Complete() {
+    ++_run;  // even the last level, which does not advance, is over
     ZarnGameAnalytics::LogLevelComplete(_level);
     if (!IsLastLevel()) {
         Begin(_level + 1);

@@ -43,11 +43,6 @@ void OrderFlowController::OnUpdate() {
     OnChanged.Raise();
 }
 
-// The routines that would have finished the order have just been stopped.
-void OrderFlowController::OnDisable() {
-    ThrowOrderAway();
-}
-
 OrderGenerator& OrderFlowController::Generator() {
     // Made on first use, since the customers may wake before the flow does.
     return _generator ? *_generator : _generator.emplace(orderGenConfig, config);
@@ -147,12 +142,20 @@ void OrderFlowController::StartLevel(int levelNumber) {
     EvaluateEndOfGameCustomerStop();
 }
 
+// What leaving play cut short comes last, since a heart that it gives may begin the level's walk-off.
 void OrderFlowController::EnterPlay() {
-    ThrowOrderAway();
     SetLevelTransitionExitInProgress(false);
     const bool hasAllHearts = Hearts().Hearts() >= std::max(1, Hearts().Target());
     if (hasAllHearts && !_progress.IsLastLevel()) return ApplyLevelCompletionEffects();
     AnnounceLevel();
+    _outcome.FinishCutShort();
+    for (auto& [run, reward] : std::exchange(_owedRewards, {})) {
+        if (run == LevelRun()) reward();
+    }
+}
+
+void OrderFlowController::OweReward(std::function<void()> reward) {
+    if (reward) _owedRewards.emplace_back(LevelRun(), std::move(reward));
 }
 
 void OrderFlowController::RestartToLevel(int level, std::string_view retryAnalyticsSource) {
@@ -194,13 +197,16 @@ void OrderFlowController::EvaluateEndOfGameCustomerStop() {
     const bool won = IsEndOfGameCustomerStop();
     // An order that did not win the game itself could still fail, and take the winning heart back.
     if (won && !_outcome.IsRewarding()) ThrowOrderAway();
+    // However the game came to be won, even by applying a record, its customers no longer belong.
+    if (won && !_endOfGameStop.IsInForce()) _progress.EndRun();
     _endOfGameStop.Follow(won);
 }
 
 void OrderFlowController::JumpToLevel(int level) {
     ThrowOrderAway();
     TutorialStepStore::MarkTutorialCompletedForLevelsBelow(_progress.Clamp(level));
-    StartLevel(level);
+    _progress.Begin(level, /*afresh=*/true);
+    EvaluateEndOfGameCustomerStop();
 }
 
 void OrderFlowController::AnnounceLevel() {

@@ -95,6 +95,8 @@ public:
     // Levels
 
     int CurrentLevel() const { return _progress.Level(); }
+    /// Which beginning of a level is being played: customers rolled for another one no longer belong.
+    int LevelRun() const { return _progress.Run(); }
     int EffectiveMaxLevel() const { return _progress.LastLevel(); }
     /// The last level has been won, so no more customers come.
     bool IsEndOfGameCustomerStop() const;
@@ -103,9 +105,13 @@ public:
 
     /// For applying a saved game: it leaves the order and the customers alone, and does not raise `OnChanged`.
     void StartLevel(int levelNumber);
-    /// For entering play once a saved game has been applied: no order is left over, and the customers are those of the
-    /// level. A level that was saved during its walk-off, with all its hearts, is completed here and now.
+    /// For entering play once a saved game has been applied. The order at the counter is kept, and an outcome that
+    /// leaving play cut short is given now. A level that was saved during its walk-off, with all its hearts, is
+    /// completed here and now.
     void EnterPlay();
+    /// For a reward whose animation leaving play stopped: it is given when play is entered again, unless the level
+    /// has begun afresh meanwhile.
+    void OweReward(std::function<void()> reward);
     void RestartToLevel(int level, std::string_view retryAnalyticsSource);
     void RestartCurrentLevel() { RestartToLevel(CurrentLevel(), "current_level"); }
     void DebugCompleteLevel();
@@ -115,7 +121,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void TakeOrder(std::optional<Domain::Order> order, Domain::OrderBubbleData bubble, Domain::CustomerSource source);
     void StartPatience(std::optional<int> currentPP, int baseMaximum);
@@ -137,6 +142,8 @@ private:
     std::optional<OrderGenerator> _generator;
     bool _hadInputThisFrame = false;
     bool _levelTransitionExitInProgress = false;
+    /// With the level run that earned each.
+    std::vector<std::pair<int, std::function<void()>>> _owedRewards;
 };
 
 }  // namespace Zarnel2::Runtime

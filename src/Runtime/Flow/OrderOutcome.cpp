@@ -26,6 +26,7 @@ void OrderOutcome::Commit(ServiceType type) {
 }
 
 void OrderOutcome::Fail(std::string_view reason, WrongReason wrongReason) {
+    _due = Due::Nothing;
     _served.busy = true;
     _progress.Suffer({.reason = ZarnGameAnalytics::NormalizeFailReason(reason, wrongReason),
                       .source = _served.source,
@@ -36,9 +37,24 @@ void OrderOutcome::Fail(std::string_view reason, WrongReason wrongReason) {
 }
 
 void OrderOutcome::Cancel() {
+    _due = Due::Nothing;
     _claim.reset();
     _delayedFail.Stop();
     if (_ports.completionAnim) _ports.completionAnim->Stop();
+}
+
+void OrderOutcome::FinishCutShort() {
+    if (_due == Due::Nothing) return;
+    _claim.emplace();  // a callback of the animations that were cut short could otherwise still come, a second time
+    switch (std::exchange(_due, Due::Nothing)) {
+        case Due::Nothing: return;
+        case Due::Fail: _delayedFail.Stop(); return Fail(_wrong.Message, _wrong.Reason);
+        case Due::CompletePerfect:
+            if (_ports.completionAnim) _ports.completionAnim->Stop();
+            if (_servedAs == ServiceType::EatIn) _cup.RevealBroth();
+            return CompletePerfect();
+        case Due::Reward: return ApplyPerfectServeReward();
+    }
 }
 
 std::function<void()> OrderOutcome::UnlessCancelled(void (OrderOutcome::*step)()) {
@@ -48,6 +64,8 @@ std::function<void()> OrderOutcome::UnlessCancelled(void (OrderOutcome::*step)()
 }
 
 void OrderOutcome::ServePerfect(ServiceType type) {
+    _due = Due::CompletePerfect;
+    _servedAs = type;
     _ports.OnOrderCommittedPerfect.Raise();
     _ports.OnChanged.Raise();
     if (!_ports.completionAnim) {
@@ -62,6 +80,8 @@ void OrderOutcome::ServePerfect(ServiceType type) {
 void OrderOutcome::ServeWrong(const EvalResult& result) {
     _ports.OnIrreversibleWrong.Raise(result);
     _served.patience.Penalize(_served.patience.PP());
+    _due = Due::Fail;
+    _wrong = result;
     _owner.RestartRoutine(_delayedFail, DelayedFail(result));
 }
 
@@ -76,11 +96,13 @@ void OrderOutcome::RevealBroth() {
 }
 
 void OrderOutcome::CompletePerfect() {
+    _due = Due::Nothing;
     _progress.combo.Increment(_progress.Level());
     _cup.Reset();
     _ports.OnChanged.Raise();
     _served.patience.Stop();
     if (_progress.UseUpTutorialSkip()) return EndPerfect();
+    _due = Due::Reward;
     if (!TryPlayCustomerSequence()) ApplyPerfectServeReward();
 }
 
@@ -97,6 +119,7 @@ bool OrderOutcome::TryPlayCustomerSequence() {
 
 // The heart may complete the level, and the walk-off clear this very order: its end is announced all the same.
 void OrderOutcome::ApplyPerfectServeReward() {
+    _due = Due::Nothing;
     Flag::Hold rewarding = _rewarding.Raise();
     _progress.hearts.Add(1);
     rewarding.Release();

@@ -20,12 +20,17 @@ public:
     void Fail(std::string_view reason, Domain::WrongReason wrongReason);
     /// Whatever is still to come of the outcome does nothing.
     void Cancel();
+    /// Gives at once what is still to come of an outcome whose animations were stopped with the game screen: the
+    /// wrong cup's fail, the rest of a perfect serve, or its heart.
+    void FinishCutShort();
     /// The order's own heart is being added at this moment.
     bool IsRewarding() const { return _rewarding.IsSet(); }
 
 private:
     /// Lives as long as the outcome belongs to the order at the counter.
     struct Claim : Tracked {};
+    /// The step of the outcome that the animations now running lead to.
+    enum class Due { Nothing, Fail, CompletePerfect, Reward };
 
     std::function<void()> UnlessCancelled(void (OrderOutcome::*step)());
     void ServePerfect(Domain::ServiceType type);
@@ -46,6 +51,9 @@ private:
     std::optional<Claim> _claim;
     RoutineHandle _delayedFail;
     Flag _rewarding;
+    Due _due = Due::Nothing;
+    Domain::EvalResult _wrong;
+    Domain::ServiceType _servedAs{};
 };
 
 }  // namespace Zarnel2::Runtime

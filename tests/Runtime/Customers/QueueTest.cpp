@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Services/Preferences.h"
 #include "Runtime/Customers/QueueCustomersController.h"
+#include "Runtime/Tutorial/TutorialController.h"
 #include "Support/Shop.h"
 
 namespace Zarnel2::Testing {
@@ -10,6 +12,8 @@ namespace {
 
 using Runtime::QueueCustomer;
 using Runtime::QueueCustomersController;
+namespace TutorialStep = Runtime::TutorialStep;
+using Runtime::TutorialStepStore;
 
 /// This level always opens with an order, a customer who wants candy, and another order.
 constexpr int CandyLevel = 5;
@@ -300,6 +304,23 @@ TEST(LevelEnd, EveryoneWalksOffAndTheNextQueueIsRevealedFrontToBack) {
     ExpectQueueAtRest(shop);
 }
 
+TEST(LevelEnd, TheFlavourCustomerWhosePerfectCupEndsTheLevelHasTaughtItsLesson) {
+    Shop shop = Shop::AtLevel(TutorialStep::Flavor, CandyLevelTarget - 1);  // no heart is held back
+    const auto forget = [] { Preferences::DeleteKey("zarn_tutorial_step_4"); };
+    forget();
+    Queue().RegenerateAllOrders();
+    const auto& popup = Shop::The<UI::TutorialFocusMask>();
+    shop.WaitUntil([&] { return popup.ShownStep() == Runtime::TutorialRow::Flavor; });
+    shop.Tap("QueueSlot0/OrderBubble/Content");
+    shop.Wait(1s);  // while the popup fades, it still takes the touches
+    const Domain::Order order = Shop::TakenOrder();
+    shop.Assemble(order);
+    forget();  // the popup has taught it, so that only the serve is left to
+    order.ServiceType == Domain::ServiceType::EatIn ? shop.Flow().CommitEatIn() : shop.Flow().CommitSealGo();
+    shop.WaitUntil([&] { return shop.Level() == TutorialStep::Flavor + 1; });
+    EXPECT_TRUE(TutorialStepStore::HasSeenStep(TutorialStep::Flavor));
+}
+
 TEST(LevelEnd, NobodyIsPickedOrGivenCandyWhileTheExitWaitsForALeave) {
     Shop shop = Shop::AtLevel(CandyLevel, CandyLevelTarget - 1);
     Pick(shop, 2);
@@ -338,32 +359,38 @@ struct Moment {
     const char* name;
     int hearts;
     void (*bringAbout)(Shop&);
+    /// After a trip to the menu, when the heart in the air is still earned; a walk-off ends the level.
+    int heartsAfterTrip;
 };
 
 const Moment BusyMoments[] = {
-    {"a candy in the air", 0, [](Shop& shop) { shop.Tap("CandyTray"); }},
+    {"a candy in the air", 0, [](Shop& shop) { shop.Tap("CandyTray"); }, 1},
     {"a heart in the air", 0,
      [](Shop& shop) {
          Pick(shop, 2);
          shop.Serve();
          shop.WaitUntil([] { return Shop::TryFind("FlyingHeart"); });
-     }},
+     },
+     1},
     {"a reaction", 0,
      [](Shop& shop) {
          Pick(shop, 2);
          shop.ServeWrong();
          shop.WaitUntil([] { return Customer(2).view->IsReacting(); });
-     }},
+     },
+     0},
     {"a move-up", 0,
      [](Shop& shop) {
          RunOutOfPatience(0);
          shop.WaitUntil([] { return Customer(0).CameForCandy(); });
-     }},
+     },
+     0},
     {"the level's walk-off", CandyLevelTarget - 1,
      [](Shop& shop) {
          shop.Tap("CandyTray");
          shop.Wait(1.8s);
-     }},
+     },
+     0},
 };
 
 TEST(Regeneration, ARestartEndsWhateverTheOldQueueWasDoing) {
@@ -393,6 +420,8 @@ TEST(Regeneration, AVisitToTheMenuInMidAnythingLeavesAWorkingQueue) {
         moment.bringAbout(shop);
         shop.LeaveForMenu();
         shop.EnterPlay();
+        shop.WaitUntil([] { return !Queue().Line().queueAnimating && !Queue().Line().candyAnimating; }, 5s);
+        EXPECT_EQ(shop.Hearts(), moment.heartsAfterTrip);
         ExpectQueueAtRest(shop);
     }
 }

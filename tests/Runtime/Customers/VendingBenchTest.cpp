@@ -130,6 +130,23 @@ TEST(VendingBench, ATimeOutCostsAHeartAndLeavesTheOtherSeatsOrderAlone) {
     EXPECT_TRUE(shop.IsShown("BenchSeat0/ReactionBubble"));
 }
 
+TEST(VendingBench, TheServedCustomersBubbleStillZoomsAfterItHasMovedDownASeat) {
+    Shop shop = Shop::AtLevel(60, 2, BenchPatience(11));
+    WaitUntilSeated(shop, 1);
+    const std::string character = Portrait(1).substr(0, Portrait(1).find('_'));
+    Bench().SelectSeat(1);
+    shop.Flow().Patience().SetIdlePenaltySuspended(true);
+    shop.WaitUntil([&] { return shop.Hearts() == 1; });
+    shop.WaitUntil([&] { return Portrait(0).starts_with(character); }, 3s);
+    shop.Wait(1s);
+    const Node& content = shop.Find("BenchSeat0/OrderBubble/Content");
+    const float atRest = content.scale;
+    shop.Tap("BenchSeat0/OrderBubble");
+    shop.Wait(1s);
+    EXPECT_GT(content.scale, atRest + 0.1f);
+    EXPECT_TRUE(IsServingTheBench());
+}
+
 TEST(VendingBench, ACustomerWhoWasBeingServedWhileTheOtherSatDownCanBePickedAgain) {
     Shop shop = Shop::AtLevel(60);
     Bench().RegenerateAllOrders();
@@ -180,6 +197,7 @@ TEST(VendingBench, NobodyIsPickedOrGivenCandyWhileTheLevelEndsAndThenAllWalkOff)
 TEST(VendingBench, NothingIsStuckAfterARestartOrATripToTheMenuAtAnyMoment) {
     const auto serve = [](Shop& shop) {
         WaitUntilSeated(shop, 0);
+        shop.WaitUntil([] { return Bench().HasSeatReadyForL7Tutorial(); }, 12s);  // not the one who is leaving
         Pick(shop, 0);
         shop.Serve();
     };

@@ -142,16 +142,9 @@ TEST_F(OrderFlow, AnOutcomeDiesWithItsOrder) {
                                                          flow->CommitEatIn();
                                                          WaitUntil([&] { return flow->BrothRevealed(); });
                                                      }};
-    const std::function<void()> waysToThrowAway[] = {[&] { flow->RestartCurrentLevel(); },
-                                                     [&] { flow->DebugSetLevel(20); },
-                                                     [&] { flow->DebugCompleteLevel(); },
-                                                     [&] { flow->EnterPlay(); },
-                                                     [&] { flow->ClearActiveOrder(); },
-                                                     [&] { TakeOrder(); },
-                                                     [&] {
-                                                         flow->GetNode().SetActive(false);
-                                                         flow->GetNode().SetActive(true);
-                                                     }};
+    const std::function<void()> waysToThrowAway[] = {
+        [&] { flow->RestartCurrentLevel(); }, [&] { flow->DebugSetLevel(20); }, [&] { flow->DebugCompleteLevel(); },
+        [&] { flow->ClearActiveOrder(); }, [&] { TakeOrder(); }};
     for (const auto& begin : pendingOutcomes) {
         for (const auto& throwAway : waysToThrowAway) {
             SCOPED_TRACE(fmt::format("outcome {}, way {}", &begin - pendingOutcomes, &throwAway - waysToThrowAway));
@@ -167,6 +160,33 @@ TEST_F(OrderFlow, AnOutcomeDiesWithItsOrder) {
             Wait(2s);
             EXPECT_EQ(Heard(), "");
         }
+    }
+}
+
+TEST_F(OrderFlow, AnOutcomeThatLeavingPlayCutShortIsGivenOnReturnAndOnlyOnce) {
+    AddCustomers();
+    const std::pair<std::function<void()>, int> outcomes[] = {{[&] { ServeWrongCup(); }, 2},
+                                                              {[&] { Serve(); }, 4},
+                                                              {[&] {
+                                                                   FillCup();
+                                                                   flow->CommitEatIn();
+                                                                   WaitUntil([&] { return flow->BrothRevealed(); });
+                                                               },
+                                                               4}};
+    for (const auto& [begin, hearts] : outcomes) {
+        SCOPED_TRACE(fmt::format("outcome {}", &begin - &outcomes[0].first));
+        BeginAt(12, 3);
+        TakeOrder();
+        begin();
+        flow->GetNode().SetActive(false);
+        flow->GetNode().SetActive(true);
+        flow->EnterPlay();
+        for (int landing = 0; landing < 2; ++landing) {
+            if (customers->landHeart) std::exchange(customers->landHeart, {})();
+            Wait(2s);
+        }
+        EXPECT_EQ(flow->Hearts().Hearts(), hearts);
+        EXPECT_EQ(anim->bowlRoot->position, BowlRest);
     }
 }
 

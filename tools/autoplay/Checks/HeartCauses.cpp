@@ -40,9 +40,14 @@ void HeartCauses::AnswerCup() {
 void HeartCauses::WatchCandy() {
     const Runtime::QueueLine& line = _queue.Line();
     if (_eatingCandy && !line.candyAnimating) {
-        if (_flow.IsLive()) ++(*_eatingCandy ? _allowance.gainsDue : _allowance.gainsPossible);
+        if (_flow.IsLive()) {
+            ++(*_eatingCandy ? _allowance.gainsDue : _allowance.gainsPossible);
+        } else {
+            ++_candiesCutShort;  // their hearts come as play is entered again, unless the level begins afresh
+        }
         _eatingCandy.reset();
     }
+    if (_flow.IsLive()) _allowance.gainsPossible += std::exchange(_candiesCutShort, 0);
     std::erase(_givenCandy, nullptr);
     for (const auto& customer : line.Customers()) {
         if (!customer->CameForCandy() || customer->stage != Runtime::QueueCustomer::Stage::Thanking) continue;

@@ -40,6 +40,7 @@ private:
     /// What has been served and awaits its answer.
     Cup _cup = Cup::None;
     std::optional<Ref<Runtime::QueueCustomer>> _eatingCandy;
+    int _candiesCutShort = 0;
     std::vector<Ref<Runtime::QueueCustomer>> _givenCandy;
     std::vector<Ref<Slider>> _nearlyEmptyBars;
 };

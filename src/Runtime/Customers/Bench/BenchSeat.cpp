@@ -12,9 +12,11 @@ BenchSeat::BenchSeat(const BenchSettings& settings, int index, UI::VendingCustom
     Clear();
 }
 
+// A seated customer can always be picked, even one whose tap was freed while it was served.
 void BenchSeat::SetState(SeatState state) {
     _customer.state = state;
     _view->SetSelected(Is(SeatState::BeingServed));
+    if (state == SeatState::Seated) _view->BindClick(_onTap);
 }
 
 void BenchSeat::Admit(SeatData customer) {
@@ -47,14 +49,14 @@ void BenchSeat::Pose(CharacterVariant variant, CharacterEmotion emotion) const {
     _view->SetLook(Look(variant, emotion));
 }
 
-// The tap is bound even while the order is being served: the player may turn to someone else, and come back.
+// A served customer's tap is left free, so that a tap on its bubble zooms it.
 void BenchSeat::RefreshSeatVisual() const {
     const UI::CharacterLook look = Look(CharacterVariant::Sitting, CharacterEmotion::Happy);
     _view->GetNode().position = Position();
     _view->SetFlipX(false);
     _view->Show(look.portrait, look.highlight, _customer.bubble, _settings.BubbleOffset(_index), _index);
     _view->SetSelected(Is(SeatState::BeingServed));
-    _view->BindClick(_onTap);
+    _view->BindClick(Is(SeatState::BeingServed) ? nullptr : _onTap);
     UpdateSeatPatience();
 }
 

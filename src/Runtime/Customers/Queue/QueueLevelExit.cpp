@@ -49,7 +49,6 @@ Routine QueueLevelExit::CoQueueSilentParallelExitForLevelTransition() {
     if (_queue.line.Size() == 0) co_return;
     const Flag::Hold animating = _queue.line.queueAnimating.Raise();
     _queue.idleMotion.ResetFidgets();
-    _queue.line.served = {};
 
     std::vector<Ref<Node>> walkers;
     for (const auto& customer : _queue.line.Customers()) {

@@ -37,10 +37,15 @@ Routine QueueSequences::CandyAnimationRoutine(Ref<QueueCustomer> customer, Rewar
     const bool teaches = customer->tutorialStep == TutorialStep::Candy;
     const Ref<Node> node = customer->GetNode();
     customer->stage = Stage::Thanking;
+    // The candy has been given when leaving play stops the hand-over, so its heart is still earned. A regeneration
+    // stops it on a live queue, and the heart goes with the old queue.
+    const Finally owed([&] {
+        if (reward && !_queue.owner.IsLive() && _settings.flow) _settings.flow->OweReward(std::move(reward));
+    });
 
     co_await HandCandyTo(customer);
     co_await _settings.heartFlight.SendHeart(node, _settings.heartOffset);
-    reward();
+    std::exchange(reward, {})();
     _queue.roller.SkipNextCandySpawn();
     handingOver.Release();
 

@@ -31,6 +31,21 @@ void QueueTraffic::Reveal() {
     }
 }
 
+void QueueTraffic::PutAtRest() {
+    const int size = _queue.line.Size();
+    std::vector<const QueueCustomer*> gone;
+    for (const auto& customer : _queue.line.Customers()) {
+        const bool awaitsItsHeart =
+            customer->stage == QueueCustomer::Stage::Thanking && _queue.line.IsServed(*customer);
+        if (!customer->IsWaiting() && !awaitsItsHeart) gone.push_back(customer.get());
+    }
+    for (const QueueCustomer* customer : gone) _queue.line.Remove(*customer);
+    if (!_settings.IsLevelEnding()) FillTo(size);
+    _queue.layout.CacheSlotPositions();
+    for (const auto& customer : _queue.line.Customers()) _queue.layout.Place(*customer);
+    _queue.presenter.ApplyAllVisuals();
+}
+
 void QueueTraffic::TryExpandQueueToMatchLevelIfNeeded() {
     const int oldSize = _queue.line.Size();
     if (!_settings.flow || _settings.IsLevelEnding()) return;

@@ -17,6 +17,9 @@ public:
     void InitQueue();
     /// Brings a queue that has just been filled into view, front to back.
     void Reveal();
+    /// Ends at once what stopped routines left halfway: whoever was leaving has gone and been replaced, and everyone
+    /// else stands in place. The served customer stays, its heart included, which the flow gives on return.
+    void PutAtRest();
     void TryExpandQueueToMatchLevelIfNeeded();
 
     /// The leaver walks off, those behind move up, and someone new steps in. Any number may run at once.
