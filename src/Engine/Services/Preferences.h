@@ -27,6 +27,9 @@ public:
     virtual PreferenceValues Load() = 0;
     /// Replaces everything that is stored, or throws a StorageError and leaves it as it was.
     virtual void Store(const PreferenceValues& values) = 0;
+    /// Keeps the text of a value that the game cannot use where the player can find it, out of the game's way, and says
+    /// where. Throws a StorageError when it cannot.
+    virtual std::string KeepAside(std::string_view key, std::string_view text) = 0;
 };
 
 class Preferences : public Ambient<Preferences> {
@@ -47,6 +50,8 @@ public:
     static void Save();
     /// The same, for a caller that reports the StorageError itself.
     static void SaveOrThrow();
+    /// As `PreferenceStorage::KeepAside`, at once.
+    static std::string KeepAside(std::string_view key, std::string_view text);
 
 private:
     template <class Value>
