@@ -5,15 +5,15 @@
 
 /** A JSON array of the game's keys. */
 const OWN_KEYS = "zarn_keys";
-/** The keys of a game that was saved before it kept that list: "zarn_" and then these. */
-const EARLIER_KEYS = new Set([
+/** The names that only the game gives: "zarn_" and then anything, and these. */
+const OTHER_NAMES = new Set([
     "memory_highest_level",
     "memory_final_decoration",
     "settings_sound_enabled",
     "lang_code",
     "lang_user_set",
 ]);
-const isKeyOfAnEarlierSave = (key) => key !== OWN_KEYS && (key.startsWith("zarn_") || EARLIER_KEYS.has(key));
+const isNamedAsTheGames = (key) => key !== OWN_KEYS && (key.startsWith("zarn_") || OTHER_NAMES.has(key));
 
 function decode(text) {
     try {
@@ -49,12 +49,17 @@ function putAll(texts) {
     }
 }
 
+/**
+ * The keys on the list, and those named as only the game names them, whatever the list says: a game saved before it
+ * kept the list has none, and a list that something else has spoilt must not cost the player their progress.
+ */
 function readOwnKeys() {
+    const keys = new Set(Object.keys(localStorage).filter(isNamedAsTheGames));
     try {
-        const keys = JSON.parse(localStorage.getItem(OWN_KEYS));
-        if (Array.isArray(keys)) return new Set(keys.filter((key) => typeof key === "string"));
+        const listed = JSON.parse(localStorage.getItem(OWN_KEYS));
+        if (Array.isArray(listed)) for (const key of listed) if (typeof key === "string") keys.add(key);
     } catch {}
-    return new Set(Object.keys(localStorage).filter(isKeyOfAnEarlierSave));
+    return keys;
 }
 
 export class Storage {
