@@ -8,6 +8,7 @@
 #include "Engine/Core/Guards.h"
 #include "Host/Desktop/Storage/AnalyticsFile.h"
 #include "Host/Desktop/Storage/DataFolder.h"
+#include "Host/Desktop/Storage/PlayerFile.h"
 #include "Host/Desktop/Storage/PreferenceFile.h"
 #include "Host/Desktop/Storage/PreferenceJson.h"
 #include "Host/Desktop/Storage/WholeFile.h"
@@ -60,7 +61,7 @@ protected:
     /// In a process of its own, which a read that waits or never ends would keep from exiting in time.
     template <class Work>
     static void WithinSeconds(Work work) {
-        EXPECT_EXIT(
+        ASSERT_EXIT(
             {
                 alarm(10);
                 work();
@@ -162,11 +163,11 @@ TEST_F(Storage, WhatIsNoFileOfTheGamesIsSetAsideUnreadAndPlayGoesOn) {
     for (int number = 1; const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
         make();
-        WithinSeconds([&] {
+        ASSERT_NO_FATAL_FAILURE(WithinSeconds([&] {
             host.Start();
             EXPECT_TRUE(host.Logged("cannot be read") && host.Logged("kept as"));
             SaveLevel(2);
-        });
+        }));
         EXPECT_EQ(OnDisk(), (PreferenceValues{{"level", 2}}));
         EXPECT_TRUE(std::filesystem::exists(
             std::filesystem::symlink_status(fmt::format("{}.unreadable-{}", file.string(), number++))));
@@ -210,7 +211,7 @@ TEST_F(Storage, AnalyticsAreNotReadyInAReadOnlyFolderOrAtAPipeAndWarnOnceOnAFull
     }
     EXPECT_THAT(host.log, testing::IsEmpty());
     mkfifo((folder.path / "analytics.jsonl").c_str(), 0600);
-    WithinSeconds([&] { EXPECT_FALSE(analytics.Open()); });
+    ASSERT_NO_FATAL_FAILURE(WithinSeconds([&] { EXPECT_FALSE(analytics.Open()); }));
     std::filesystem::remove(folder.path / "analytics.jsonl");
 
     ASSERT_TRUE(analytics.Open());
