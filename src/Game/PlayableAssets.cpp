@@ -51,7 +51,8 @@ void CheckTextsAreThere(Node& root, const Runtime::ZarnConfigSO& config) {
     const Locale& fallback = Localization::Locales().front();
     for (const std::string& key : KeysOfTextsShown(root, config)) {
         if (!fallback.texts.contains(key)) {
-            throw AssetError(fmt::format("strings/{}.json", fallback.code), fmt::format("\"{}\": the text is missing", key));
+            throw AssetError(fmt::format("strings/{}.json", fallback.code),
+                             fmt::format("\"{}\": the text is missing", key));
         }
     }
 }

@@ -122,7 +122,12 @@ story("a damaged record is kept under a key of the game's own, and play goes on 
     await phone.configure(shop.SHORT_MENU);
     await phone.launch();
     await shop.enterPlay(phone);
+    await shop.takeOrder(phone);
+    await shop.fillCup(phone);
+    await phone.tap(shop.EAT_IN_BUTTON);
+    await phone.wait(3);
     assert.equal(await phone.stored("zarn_save.damaged-1"), damaged);
     assert.ok(JSON.parse(await phone.stored("zarn_keys")).includes("zarn_save.damaged-1"));
-    assert.equal((await shop.storedRecord(phone)).currentLevel, 1);
+    const { currentLevel, heartsInCurrentLevel } = await shop.storedRecord(phone);
+    assert.deepEqual([currentLevel, heartsInCurrentLevel], [1, 1]);
 });

@@ -16,6 +16,7 @@ void Zarnel2::Testing::Try(std::string_view input) {
     analytics.Write(R"({"event":"two"})");
 
     const std::size_t wholeLines = input.rfind('\n') == input.npos ? 0 : input.rfind('\n') + 1;
-    const std::string expected = std::string(input.substr(0, wholeLines)) + "{\"event\":\"one\"}\n{\"event\":\"two\"}\n";
+    const std::string expected =
+        std::string(input.substr(0, wholeLines)) + "{\"event\":\"one\"}\n{\"event\":\"two\"}\n";
     Require(Desktop::ReadWholeFile(log) == expected, "the log is not its earlier whole lines and then this run's");
 }

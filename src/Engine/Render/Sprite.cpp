@@ -29,8 +29,8 @@ Sprite LoadSprite(std::string_view name) {
     const auto readLength = [&](const std::string& attribute, float& into) {
         auto value = RootAttribute(sprite.svg, attribute);
         if (!value || !(*value >> into) || !(into > 0 && into <= Sprite::LongestSide)) {
-            throw AssetError(path, fmt::format("\"{}\": expected a size above 0 and at most {}", attribute,
-                                               Sprite::LongestSide));
+            throw AssetError(
+                path, fmt::format("\"{}\": expected a size above 0 and at most {}", attribute, Sprite::LongestSide));
         }
     };
     readLength("width", sprite.size.x);

@@ -49,16 +49,22 @@ function putAll(texts) {
     }
 }
 
+/** The keys on the list, or those named as only the game names them where there is no list. */
+function readListedKeys() {
+    try {
+        const keys = JSON.parse(localStorage.getItem(OWN_KEYS));
+        if (Array.isArray(keys)) return new Set(keys.filter((key) => typeof key === "string"));
+    } catch {}
+    return new Set(Object.keys(localStorage).filter(isNamedAsTheGames));
+}
+
 /**
- * The keys on the list, and those named as only the game names them, whatever the list says: a game saved before it
- * kept the list has none, and a list that something else has spoilt must not cost the player their progress.
+ * The listed keys, and those named as only the game names them whatever the list says: a list that something else has
+ * spoilt must not cost the player their progress.
  */
 function readOwnKeys() {
-    const keys = new Set(Object.keys(localStorage).filter(isNamedAsTheGames));
-    try {
-        const listed = JSON.parse(localStorage.getItem(OWN_KEYS));
-        if (Array.isArray(listed)) for (const key of listed) if (typeof key === "string") keys.add(key);
-    } catch {}
+    const keys = readListedKeys();
+    for (const key of Object.keys(localStorage).filter(isNamedAsTheGames)) keys.add(key);
     return keys;
 }
 
@@ -131,6 +137,6 @@ export class Storage {
         const [text, known] = [localStorage.getItem(key), this.#known.get(key) ?? null];
         if (text === known) return false;
         if (key === OWN_KEYS) return true;
-        return (text === null) !== readOwnKeys().has(key);
+        return (text === null) !== readListedKeys().has(key);
     }
 }
