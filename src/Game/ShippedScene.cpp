@@ -7,6 +7,7 @@
 #include "Game/DebugPanel.h"
 #include "Game/Hud.h"
 #include "Game/Music.h"
+#include "Game/PlayableAssets.h"
 #include "Game/Queue.h"
 #include "Game/Rules.h"
 #include "Game/Screens.h"
@@ -33,6 +34,7 @@ struct GameScreen {
 void Build(Node& root, const SceneOptions& options) {
     const GameScreen screen(root);
     const Rules rules = BuildRules(root, screen.root);
+    CheckIngredientsAreKnown(*rules.config);
     const Shell shell = BuildShell(root, screen.root, rules.flow);
     const Screens screens = BuildScreens(root, screen.root, shell);
     const ShopRoom room = BuildShopRoom(screen.shop, rules.flow, shell.saveBridge);
@@ -48,6 +50,7 @@ void Build(Node& root, const SceneOptions& options) {
     BuildMusic(root);
     BuildTutorial(screen.tutorial, {rules.flow, queue, bench, counter});
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
+    CheckTextsAreThere(root, *rules.config);
 }
 
 }  // namespace

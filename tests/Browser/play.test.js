@@ -104,3 +104,30 @@ for (const [what, elsewhere, isKept] of [
         assert.ok(isKept(await phone.stored("zarn_save"), newer));
     });
 }
+
+for (const list of ["[]", "[1,2,3]"]) {
+    story(`a stored game is the game's own when the list of its keys is ${list}`, async (phone) => {
+        await phone.store({ ...shop.veteranAt(50), zarn_keys: list });
+        await phone.configure(shop.SHORT_MENU);
+        await phone.launch();
+        await shop.enterPlay(phone);
+        assert.deepEqual(await phone.reported("game_resume"), [{ level_number: 50 }]);
+        assert.equal((await shop.storedRecord(phone)).currentLevel, 50);
+    });
+}
+
+story("a damaged record is kept under a key of the game's own, and play goes on from level 1", async (phone) => {
+    const damaged = '{"version":3,"currentLevel":57,';
+    await phone.store({ ...shop.veteranAt(1), zarn_save: damaged });
+    await phone.configure(shop.SHORT_MENU);
+    await phone.launch();
+    await shop.enterPlay(phone);
+    await shop.takeOrder(phone);
+    await shop.fillCup(phone);
+    await phone.tap(shop.EAT_IN_BUTTON);
+    await phone.wait(3);
+    assert.equal(await phone.stored("zarn_save.damaged-1"), damaged);
+    assert.ok(JSON.parse(await phone.stored("zarn_keys")).includes("zarn_save.damaged-1"));
+    const { currentLevel, heartsInCurrentLevel } = await shop.storedRecord(phone);
+    assert.deepEqual([currentLevel, heartsInCurrentLevel], [1, 1]);
+});

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/CustomerTemplates.h"
+#include "Game/PlayableAssets.h"
 #include "Game/ShippedScene.h"
 #include "Orders/BrothVisualCatalogSO.h"
 #include "Orders/IngredientVisualCatalogSO.h"
@@ -13,10 +14,7 @@
 #include "Runtime/Config/ZarnConfigSO.h"
 #include "Runtime/Generation/BubbleWording.h"
 #include "Support/HeadlessHost.h"
-#include "UI/Customers/ExpressionBubbleView.h"
 #include "UI/Hints/EmotionRolloutHintView.h"
-#include "UI/Screens/GameFinishedPopupController.h"
-#include "UI/Screens/MainScreenLocalizedLabels.h"
 
 namespace Zarnel2::Testing {
 namespace {
@@ -33,30 +31,6 @@ protected:
         for (const auto* pool : {&config.noodles, &config.seasonings, &config.toppings, &config.wrappers}) {
             ingredients.insert(pool->begin(), pool->end());
         }
-    }
-
-    Names KeysOfOrders() const {
-        Names keys;
-        for (const std::string& id : ingredients) keys.insert(id + "_name");
-        for (const std::string& id : config.seasonings) {
-            keys.insert({BubbleWording::RollFlavorName(id), BubbleWording::RollEmotionKeyword(id)});
-        }
-        for (const auto& reactions : {UI::ExpressionBubbleView::PositiveKeys, UI::ExpressionBubbleView::NegativeKeys}) {
-            keys.insert(reactions.begin(), reactions.end());
-        }
-        return keys;
-    }
-
-    static Names KeysOfScreens() {
-        using Finished = UI::GameFinishedPopupController;
-        using Menu = UI::MainScreenLocalizedLabels;
-        Names keys;
-        for (const auto& label : Scene::FindAll<UI::LocalizedLabel>(Search::IncludeInactive)) keys.insert(label->key);
-        for (const std::string_view key : {Finished::KeyMessage, Finished::KeyButtonContinue, Finished::KeyButtonReplay,
-                                           Menu::KeyStart, Menu::KeyLanguage}) {
-            keys.emplace(key);
-        }
-        return keys;
     }
 
     /// The tutorial names each text in the place where it is shown, so its sources are the only list of them.
@@ -81,7 +55,7 @@ protected:
 
 TEST_F(ShippedAssets, EveryLocaleHasEveryTextThatTheGameAsksForOrAnotherLocaleHas) {
     Names keys;
-    for (Names asked : {KeysOfOrders(), KeysOfScreens(), KeysOfLessons()}) keys.merge(asked);
+    for (Names asked : {Game::KeysOfTextsShown(Scene::Root(), config), KeysOfLessons()}) keys.merge(asked);
     for (const Locale& locale : Localization::Locales()) {
         for (const auto& [key, text] : locale.texts) keys.insert(key);
     }

@@ -17,6 +17,13 @@ void MemoryStorage::Store(const PreferenceValues& values) {
     ++writes;
 }
 
+std::string MemoryStorage::KeepAside(std::string_view key, std::string_view text) {
+    if (failing || !canKeepAside) throw StorageError("there is no room");
+    std::string where = fmt::format("{}.damaged-{}", key, keptAside.size() + 1);
+    keptAside[where] = text;
+    return where;
+}
+
 std::vector<std::string> AnalyticsRecording::EventNames() const {
     std::vector<std::string> names;
     for (const std::string& line : lines) {

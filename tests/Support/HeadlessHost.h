@@ -22,10 +22,14 @@ class MemoryStorage : public PreferenceStorage {
 public:
     PreferenceValues Load() override { return stored; }
     void Store(const PreferenceValues& values) override;
+    /// Under "KEY.damaged-N", in `keptAside`.
+    std::string KeepAside(std::string_view key, std::string_view text) override;
 
     PreferenceValues stored;
+    std::map<std::string, std::string> keptAside;
     int writes = 0;
     bool failing = false;
+    bool canKeepAside = true;
 };
 
 class AnalyticsRecording : public AnalyticsSink {

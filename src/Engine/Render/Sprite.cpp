@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "Engine/Services/Assets.h"
 #include "Engine/Services/Config.h"
 
@@ -26,7 +28,10 @@ Sprite LoadSprite(std::string_view name) {
 
     const auto readLength = [&](const std::string& attribute, float& into) {
         auto value = RootAttribute(sprite.svg, attribute);
-        if (!value || !(*value >> into) || into <= 0) throw AssetError(path, '"' + attribute + "\": expected a size");
+        if (!value || !(*value >> into) || !(into > 0 && into <= Sprite::LongestSide)) {
+            throw AssetError(
+                path, fmt::format("\"{}\": expected a size above 0 and at most {}", attribute, Sprite::LongestSide));
+        }
     };
     readLength("width", sprite.size.x);
     readLength("height", sprite.size.y);

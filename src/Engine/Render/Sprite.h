@@ -13,6 +13,9 @@ namespace Zarnel2::inline Engine {
 class ConfigValue;
 
 struct Sprite {
+    /// Longer than this, a side is a mistake in the document: the stage itself is 1920 units high.
+    static constexpr float LongestSide = 4096;
+
     std::string name;
     Vec2 size{0};   // native, in canvas units
     Insets slices;  // the borders that keep their size when the sprite is stretched

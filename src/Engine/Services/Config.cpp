@@ -62,6 +62,10 @@ void ConfigValue::Fail(std::string_view problem) const {
     throw AssetError(_file, _field.empty() ? std::string(problem) : fmt::format("\"{}\": {}", _field, problem));
 }
 
+void ConfigValue::Fail(std::string_view field, std::string_view problem) const {
+    ConfigValue(*_json, _file, _field.empty() ? std::string(field) : fmt::format("{}.{}", _field, field)).Fail(problem);
+}
+
 void ReadConfig(const ConfigValue& value, bool& into) {
     if (!value.Json().is_boolean()) value.Fail("expected true or false");
     value.Json().get_to(into);

@@ -3,7 +3,10 @@
 //
 //     void Describe(ConfigFields& field) { field("fromLevel", fromLevel); field("heartsRequired", heartsRequired); }
 //
-// Any other type (an enumeration, say) becomes readable through a `ReadConfig` overload in its own namespace.
+// Any other type (an enumeration, say) becomes readable through a `ReadConfig` overload in its own namespace. A record
+// that can hold values with which the game could not be played also checks itself, once it has been read:
+//
+//     void Check(const ConfigValue& value) const { if (maxLevels < 1) value.Fail("maxLevels", "expected at least 1"); }
 #pragma once
 
 #include <functional>
@@ -35,6 +38,8 @@ public:
     /// The index of this text among `names`.
     int OneOf(std::initializer_list<std::string_view> names) const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// For the member `field` of this object.
+    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
 private:
     const nlohmann::json* _json;
@@ -80,11 +85,17 @@ concept Described = requires(Record record, ConfigFields fields) {
     record.Describe(fields);
 };
 
+template <class Record>
+concept SelfChecking = requires(const Record record, const ConfigValue& value) {
+    record.Check(value);
+};
+
 template <Described Record>
 void ReadConfig(const ConfigValue& value, Record& into) {
     ConfigFields fields(value);
     into.Describe(fields);
     fields.RejectUnread();
+    if constexpr (SelfChecking<Record>) into.Check(value);
 }
 
 template <class Record>

@@ -1,5 +1,8 @@
 #include "Engine/Services/Localization.h"
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Utf8.h"
 #include "Engine/Services/Assets.h"
 #include "Engine/Services/Config.h"
 
@@ -11,7 +14,13 @@ constexpr std::string_view LocaleList = "strings/locales.json";
 Locale LoadLocale(const std::string& code) {
     Locale locale{.code = code, .name = code};
     ConfigValue::Open("strings/" + code + ".json", [&](const ConfigValue& table) {
-        for (const auto& [key, text] : table.Members()) ReadConfig(text, locale.texts[std::string(key)]);
+        for (const auto& [key, value] : table.Members()) {
+            std::string& text = locale.texts[std::string(key)];
+            ReadConfig(value, text);
+            if (Utf8::Length(text) > Locale::LongestText) {
+                value.Fail(fmt::format("longer than {} characters", Locale::LongestText));
+            }
+        }
     });
     if (const auto name = locale.texts.find("language_name"); name != locale.texts.end()) locale.name = name->second;
     return locale;

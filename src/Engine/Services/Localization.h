@@ -13,6 +13,9 @@
 namespace Zarnel2::inline Engine {
 
 struct Locale {
+    /// Far more than a screen holds, and far less than would keep the text setter busy for seconds.
+    static constexpr std::size_t LongestText = 2000;
+
     std::string code;  // "en", "zh-Hant"
     std::string name;  // in its own language
     std::map<std::string, std::string, std::less<>> texts;

@@ -77,6 +77,10 @@ void Preferences::Save(std::string_view reporter) {
     self._allTouched = false;
 }
 
+std::string Preferences::KeepAside(std::string_view key, std::string_view text) {
+    return Current()._storage.KeepAside(key, text);
+}
+
 bool Preferences::DiffersFromStored() const {
     if (_allTouched) return _values != _stored;
     return std::any_of(_touched.begin(), _touched.end(), [&](const std::string& key) {

@@ -31,6 +31,9 @@ public:
     virtual void Store(const PreferenceValues& values) = 0;
     /// The reason that a `Store` made earlier has failed, if that has come to light since the last call.
     virtual std::optional<std::string> TakeFailure() { return std::nullopt; }
+    /// Keeps the text of a value that the game cannot use where the player can find it, out of the game's way, and says
+    /// where. Throws a StorageError when it cannot.
+    virtual std::string KeepAside(std::string_view key, std::string_view text) = 0;
 };
 
 class Preferences : public Ambient<Preferences> {
@@ -54,6 +57,8 @@ public:
     /// the next save tries again. A write that fails later is warned of in the first frame after, under the reporter of
     /// the last save, whose values it held.
     static void Save(std::string_view reporter = "Preferences");
+    /// As `PreferenceStorage::KeepAside`, at once.
+    static std::string KeepAside(std::string_view key, std::string_view text);
 
 private:
     template <class Value>

@@ -31,7 +31,11 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
 
     CLI::App parser("Run a cup-noodle shop.", "zarnel");
     parser.set_version_flag("--version", "zarnel " ZARNEL_VERSION);
-    parser.add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")->option_text("DIR");
+    // An empty path would put the player's files in whatever folder the game was started from.
+    const auto notEmpty = [](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; };
+    parser.add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")
+        ->check(CLI::Validator(notEmpty, "DIR"))
+        ->option_text("DIR");
     parser.add_option_function<std::string>("--size", setSize, "The window's size, such as 540x960")
         ->option_text("WxH");
     parser.add_option("--seed", options.seed, "Makes chance repeat itself; otherwise every run differs")

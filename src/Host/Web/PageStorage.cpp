@@ -1,5 +1,7 @@
 #include "Host/Web/PageStorage.h"
 
+#include <fmt/format.h>
+
 namespace Zarnel2::Web {
 
 PreferenceValues PageStorage::Load() {
@@ -19,6 +21,18 @@ void PageStorage::Store(const PreferenceValues& values) {
     const Js problem = _storage.call<Js>("write", ChangesTo(values));
     if (problem.isString()) throw StorageError(problem.as<std::string>());
     _stored = values;
+}
+
+std::string PageStorage::KeepAside(std::string_view key, std::string_view text) {
+    std::string aside;
+    do {
+        aside = fmt::format("{}.damaged-{}", key, ++_keptAside);
+    } while (_stored.contains(aside));
+    Js change = Js::object();
+    change.set(aside, std::string(text));
+    const Js problem = _storage.call<Js>("write", change);
+    if (problem.isString()) throw StorageError(problem.as<std::string>());
+    return aside;
 }
 
 Js PageStorage::ChangesTo(const PreferenceValues& values) const {

@@ -14,12 +14,15 @@ public:
     PreferenceValues Load() override;
     /// Writes only what has changed.
     void Store(const PreferenceValues& values) override;
+    /// Under a key of the game's own beside it: "zarn_save.damaged-1", say.
+    std::string KeepAside(std::string_view key, std::string_view text) override;
 
 private:
     Js ChangesTo(const PreferenceValues& values) const;
 
     Js _storage;
     PreferenceValues _stored;
+    int _keptAside = 0;  // in this run, and so not among `_stored`
 };
 
 }  // namespace Zarnel2::Web

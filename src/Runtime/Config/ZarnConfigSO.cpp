@@ -60,4 +60,11 @@ void ZarnConfigSO::Describe(ConfigFields& field) {
     field("nextOrderDelaySeconds", nextOrderDelaySeconds);
 }
 
+void ZarnConfigSO::Check(const ConfigValue& value) const {
+    if (maxLevels < 1) value.Fail("maxLevels", "expected at least 1");
+    for (const auto& [name, pool] : Pools()) {
+        if (pool->empty()) value.Fail(name, "expected at least one id");
+    }
+}
+
 }  // namespace Zarnel2::Runtime

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct ZarnConfigSO {
     float nextOrderDelaySeconds = 0.25f;
 
     int LastLevel() const { return std::max(1, maxLevels); }
+    /// Each list of ingredient ids, with the name of its field.
+    std::array<std::pair<std::string_view, const std::vector<std::string>*>, 4> Pools() const {
+        return {{{"noodles", &noodles}, {"seasonings", &seasonings}, {"toppings", &toppings}, {"wrappers", &wrappers}}};
+    }
     // In both tables the last row that the level has reached wins.
     int GetHeartsRequired(int level) const;
     float GetPatienceMultiplier(int level) const;
@@ -67,6 +72,8 @@ struct ZarnConfigSO {
     int ScalePatience(int baseMaximum, int level, Rounding rounding = Rounding::TowardZero) const;
 
     void Describe(ConfigFields& field);
+    /// At least one level, and something in each pool of ingredients.
+    void Check(const ConfigValue& value) const;
     friend bool operator==(const ZarnConfigSO&, const ZarnConfigSO&) = default;
 };
 

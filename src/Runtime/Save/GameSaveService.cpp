@@ -1,5 +1,7 @@
 #include "Runtime/Save/GameSaveService.h"
 
+#include <optional>
+
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Node.h"
@@ -15,15 +17,58 @@ Ref<GameSaveService>& InstanceSlot() {
     return Globals::Get<Ref<GameSaveService>>();
 }
 
-GameSaveData ReadStored() try {
-    if (!Preferences::HasKey(GameSaveService::PrefKey)) return {};
-    return SaveJson::Read(Preferences::GetString(GameSaveService::PrefKey));
-} catch (const std::exception& error) {
-    Log::Warning("[GameSave] Load failed: {}", error.what());
-    return {};
+/// A stored text that cannot be read, and where a copy of it was kept in this run.
+struct DamagedRecord {
+    std::string text;
+    std::string keptAs;
+};
+
+/// Copies a text that cannot be read out of the game's way before anything is saved over it, once a run. Says where.
+/// Throws a StorageError.
+const std::string& KeepAside(const std::string& text) {
+    DamagedRecord& damaged = Globals::Get<DamagedRecord>();
+    if (damaged.keptAs.empty() || damaged.text != text) {
+        damaged = {text, Preferences::KeepAside(GameSaveService::PrefKey, text)};
+    }
+    return damaged.keptAs;
+}
+
+std::string KeptAsideOrWhyNot(const std::string& text) try {
+    return "the damaged record is kept as " + KeepAside(text);
+} catch (const StorageError& error) {
+    return fmt::format("the damaged record could not be kept aside ({}), so nothing is saved over it", error.what());
+}
+
+std::optional<std::string> StoredText() {
+    if (!Preferences::HasKey(GameSaveService::PrefKey)) return std::nullopt;
+    return Preferences::GetString(GameSaveService::PrefKey);
+}
+
+GameSaveData ReadStored() {
+    const std::optional<std::string> text = StoredText();
+    if (!text) return {};
+    try {
+        return SaveJson::Read(*text);
+    } catch (const std::exception& error) {
+        Log::Warning("[GameSave] Load failed: {}; {}", error.what(), KeptAsideOrWhyNot(*text));
+        return {};
+    }
+}
+
+bool IsReadable(const std::string& text) try {
+    SaveJson::Read(text);
+    return true;
+} catch (const std::exception&) {
+    return false;
+}
+
+/// Before the stored record is replaced. Throws a StorageError while it cannot be read and no copy of it could be kept.
+void KeepAsideWhatCannotBeRead() {
+    if (const std::optional<std::string> text = StoredText(); text && !IsReadable(*text)) KeepAside(*text);
 }
 
 void Store(GameSaveData& data) try {
+    KeepAsideWhatCannotBeRead();
     data.version = GameSaveData::CurrentVersion;
     Preferences::SetString(GameSaveService::PrefKey, SaveJson::Write(data));
     Preferences::Save("GameSave");

@@ -57,6 +57,9 @@ struct CharacterSpriteCatalogSO {
                                  Domain::CharacterEmotion emotion) const;
 
     void Describe(ConfigFields& field) { field("characters", characters); }
+    void Check(const ConfigValue& value) const {
+        if (characters.empty()) value.Fail("characters", "expected at least one");
+    }
 };
 
 /// All that a view needs to show one character in one pose and mood.

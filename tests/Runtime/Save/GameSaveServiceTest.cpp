@@ -41,13 +41,33 @@ TEST_F(SavedGame, AnotherVersionIsMigratedAndWrittenBack) {
     EXPECT_EQ(LaunchWith(R"({"version":7,"comboStreak":-3})").Data(), GameSaveData{.comboStreak = -3});
 }
 
-TEST_F(SavedGame, AnUnreadableRecordStartsAFreshGameAndIsLeftAsItWas) {
-    for (const char* text : {"", "{\"currentLevel\":", "null", "[3,20]", "1e999"}) {
+TEST_F(SavedGame, AnUnreadableRecordStartsAFreshGameAndIsKeptAsideBeforeASaveReplacesIt) {
+    for (const std::string text : {"", R"({"version":3,"currentLevel":57,)", "null", "[3,20]", "1e999"}) {
         log.clear();
         EXPECT_EQ(LaunchWith(text).Data(), GameSaveData{}) << text;
-        EXPECT_TRUE(Logged("[GameSave] Load failed: ")) << text;
+        const std::string aside = "zarn_save.damaged-1";
+        EXPECT_TRUE(Logged("[GameSave] Load failed: ") && Logged("kept as " + aside)) << text;
         EXPECT_EQ(Stored(), text);
+        GameSaveService::Instance()->Load();  // as play is entered
+        GameSaveService::Instance()->Save();
+        EXPECT_EQ(storage.keptAside, (std::map<std::string, std::string>{{aside, text}})) << text;
+        EXPECT_EQ(LaunchWith(Stored()).Data(), GameSaveData{});
+        storage.keptAside.clear();
     }
+}
+
+TEST_F(SavedGame, AnUnreadableRecordThatCannotBeKeptAsideIsNotSavedOver) {
+    const std::string text = R"({"currentLevel":57)";
+    storage.canKeepAside = false;
+    LaunchWith(text).Save();
+    EXPECT_TRUE(Logged("could not be kept aside (there is no room), so nothing is saved over it"));
+    EXPECT_TRUE(Logged("[GameSave] Save failed: there is no room"));
+    EXPECT_EQ(Stored(), text);
+
+    storage.canKeepAside = true;
+    GameSaveService::FlushProgressToPreferences(2, 1);
+    EXPECT_EQ(storage.keptAside.at("zarn_save.damaged-1"), text);
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("currentLevel":2,)"));
 }
 
 TEST_F(SavedGame, OneBadFieldCostsThePlayerNothingElse) {

@@ -12,6 +12,9 @@ public:
 
     PreferenceValues Load() override;
     void Store(const PreferenceValues& values) override;
+    std::string KeepAside(std::string_view key, std::string_view text) override {
+        return _storage.KeepAside(key, text);
+    }
 
     /// A new one when none can be read.
     const Domain::GameSaveData& Record() const { return _record; }

@@ -1,10 +1,12 @@
 // Appends the analytics lines to analytics.jsonl. A full file becomes analytics.1.jsonl, in place of the one before.
+// A line is there whole or not at all: one that a full disk or a kill cut short is taken off again.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "Engine/Services/Analytics.h"
+#include "Host/Desktop/Storage/PlayerFile.h"
 
 namespace Zarnel2::Desktop {
 
@@ -14,15 +16,17 @@ public:
 
     explicit AnalyticsFile(const std::filesystem::path& dataFolder) : _path(dataFolder / "analytics.jsonl") {}
 
+    /// False, with a warning, where there is something other than a regular file at the path.
     bool Open() override;
     /// A failure is one warning, and nothing more is written until the file is opened again.
     void Write(std::string_view jsonLine) override;
 
 private:
     void Rotate();
+    void DropTornLine();
 
     std::filesystem::path _path;
-    std::ofstream _file;
+    std::optional<PlayerFile> _file;
     std::size_t _bytes = 0;
 };
 

@@ -140,6 +140,10 @@ std::optional<std::string> DiskWriter::TakeFailure() {
     return std::exchange(_shared->failure, std::nullopt);
 }
 
+std::string DiskWriter::KeepAside(std::string_view key, std::string_view text) {
+    return Await([&] { return _shared->preferences.KeepAside(key, text); });
+}
+
 void DiskWriter::Write(std::string_view jsonLine) {
     std::string line(jsonLine);
     Hand([&](Work& work) { work.lines.push_back(std::move(line)); });

@@ -11,13 +11,15 @@ ParsedPreferences Read(const std::filesystem::path& path) {
     try {
         return ParsePreferences(ReadWholeFile(path));
     } catch (const std::system_error& error) {
-        return {.complete = error.code() == std::errc::no_such_file_or_directory};
+        const bool isMissing = error.code() == std::errc::no_such_file_or_directory;
+        if (!isMissing) Log::Warning("[PreferenceFile] {} cannot be read: {}", path.string(), error.what());
+        return {.complete = isMissing};
     }
 }
 
-std::filesystem::path UnusedNameBeside(const std::filesystem::path& path) {
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& path, std::string_view kind) {
     for (int number = 1;; ++number) {
-        std::filesystem::path name = fmt::format("{}.unreadable-{}", path.string(), number);
+        std::filesystem::path name = fmt::format("{}.{}-{}", path.string(), kind, number);
         if (!exists(symlink_status(name))) return name;
     }
 }
@@ -41,6 +43,23 @@ void PreferenceFile::Store(const PreferenceValues& values) {
     }
 }
 
+std::string PreferenceFile::KeepAside(std::string_view key, std::string_view text) {
+    try {
+        create_directories(absolute(_path).parent_path());
+        for (;;) {
+            const std::filesystem::path aside = UnusedNameBeside(_path, std::string(key) + ".damaged");
+            try {
+                WriteNewFile(aside, text);
+                return aside.string();
+            } catch (const std::system_error& error) {
+                if (error.code() != std::errc::file_exists) throw;  // else another copy of the game took the name
+            }
+        }
+    } catch (const std::system_error& error) {
+        throw StorageError(fmt::format("{}: {}", _path.string(), error.code().message()));
+    }
+}
+
 // Stored at once, because the game saves only after a change.
 void PreferenceFile::Salvage(const PreferenceValues& readable) {
     try {
@@ -52,7 +71,7 @@ void PreferenceFile::Salvage(const PreferenceValues& readable) {
 
 void PreferenceFile::SetAside() {
     if (exists(symlink_status(_path))) {
-        const std::filesystem::path aside = UnusedNameBeside(_path);
+        const std::filesystem::path aside = UnusedNameBeside(_path, "unreadable");
         rename(_path, aside);
         Log::Warning("[PreferenceFile] The preferences could not be read in full, and are kept as {}", aside.string());
     }

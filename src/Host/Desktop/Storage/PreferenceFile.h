@@ -1,4 +1,5 @@
-// Keeps the preferences in preferences.json. A file that cannot be read in full is set aside, never overwritten.
+// Keeps the preferences in preferences.json. A file that cannot be read in full is set aside, never overwritten, and so
+// is whatever else stands at that name (a pipe, a link to a device, a file far too large to be the game's).
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,8 @@ public:
 
     PreferenceValues Load() override;
     void Store(const PreferenceValues& values) override;
+    /// In a new file beside the preferences: "preferences.json.zarn_save.damaged-1", say.
+    std::string KeepAside(std::string_view key, std::string_view text) override;
 
 private:
     void Salvage(const PreferenceValues& readable);

@@ -5,15 +5,15 @@
 
 /** A JSON array of the game's keys. */
 const OWN_KEYS = "zarn_keys";
-/** The keys of a game that was saved before it kept that list: "zarn_" and then these. */
-const EARLIER_KEYS = new Set([
+/** The names that only the game gives: "zarn_" and then anything, and these. */
+const OTHER_NAMES = new Set([
     "memory_highest_level",
     "memory_final_decoration",
     "settings_sound_enabled",
     "lang_code",
     "lang_user_set",
 ]);
-const isKeyOfAnEarlierSave = (key) => key !== OWN_KEYS && (key.startsWith("zarn_") || EARLIER_KEYS.has(key));
+const isNamedAsTheGames = (key) => key !== OWN_KEYS && (key.startsWith("zarn_") || OTHER_NAMES.has(key));
 
 function decode(text) {
     try {
@@ -49,12 +49,23 @@ function putAll(texts) {
     }
 }
 
-function readOwnKeys() {
+/** The keys on the list, or those named as only the game names them where there is no list. */
+function readListedKeys() {
     try {
         const keys = JSON.parse(localStorage.getItem(OWN_KEYS));
         if (Array.isArray(keys)) return new Set(keys.filter((key) => typeof key === "string"));
     } catch {}
-    return new Set(Object.keys(localStorage).filter(isKeyOfAnEarlierSave));
+    return new Set(Object.keys(localStorage).filter(isNamedAsTheGames));
+}
+
+/**
+ * The listed keys, and those named as only the game names them whatever the list says: a list that something else has
+ * spoilt must not cost the player their progress.
+ */
+function readOwnKeys() {
+    const keys = readListedKeys();
+    for (const key of Object.keys(localStorage).filter(isNamedAsTheGames)) keys.add(key);
+    return keys;
 }
 
 export class Storage {
@@ -126,6 +137,6 @@ export class Storage {
         const [text, known] = [localStorage.getItem(key), this.#known.get(key) ?? null];
         if (text === known) return false;
         if (key === OWN_KEYS) return true;
-        return (text === null) !== readOwnKeys().has(key);
+        return (text === null) !== readListedKeys().has(key);
     }
 }
