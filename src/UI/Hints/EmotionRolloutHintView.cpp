@@ -1,16 +1,25 @@
 #include "UI/Hints/EmotionRolloutHintView.h"
 
+#include <ranges>
+
 #include "Engine/Core/ShortText.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Localization.h"
 #include "Engine/Services/Preferences.h"
+#include "Runtime/Generation/BubbleWording.h"
 
 namespace Zarnel2::UI {
 namespace {
 
 ShortText PreferenceKey(int level) {
     return ShortText("zarn_emotion_rollout_hint_{}", level);
+}
+
+/// Sized to its text, so that a row can stand it beside the rest.
+void ShowWord(Label& label, std::string_view key) {
+    label.SetText(Localization::Get(key));
+    label.GetNode().size.x = label.PreferredWidth();
 }
 
 }  // namespace
@@ -48,6 +57,27 @@ bool EmotionRolloutHintView::IsHintDue() const {
     return level >= FirstLevel && level <= LastLevel && !HasShownHint(level) && queue->GetSlotCountWithOrder() > 0;
 }
 
+void EmotionRolloutHintView::ShowTextOf(int level) const {
+    if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+}
+
+void EmotionRolloutHintView::ShowFeelingsOf(int level) const {
+    auto taught = seasoningPills | std::views::filter([level](const SeasoningMaterialEntry& pill) {
+                      return Runtime::BubbleWording::IsEmotionAllowedForLevel(pill.seasoningId, level);
+                  });
+    auto seasoning = taught.begin();
+    for (const FeelingRow& row : feelingRows) {
+        const bool shown = seasoning != taught.end() && row.root && row.pill && row.feeling && row.flavour;
+        if (row.root) row.root->SetActive(shown);
+        if (!shown) continue;
+        row.pill->sprite = FindSeasoningMaterial(seasoningPills, seasoning->seasoningId);
+        ShowWord(*row.feeling, Runtime::BubbleWording::RollEmotionKeyword(seasoning->seasoningId));
+        row.pill->GetNode().size.x = row.feeling->GetNode().size.x + pillPadding;
+        ShowWord(*row.flavour, Runtime::BubbleWording::RollFlavorName(seasoning->seasoningId));
+        ++seasoning;
+    }
+}
+
 Routine EmotionRolloutHintView::WatchHintRoutine() {
     // When play is entered, the saved level is applied only after this has been enabled.
     co_await NextFrame();
@@ -60,7 +90,8 @@ Routine EmotionRolloutHintView::WatchHintRoutine() {
 Routine EmotionRolloutHintView::PlayHintForLevel(int level) {
     root->SetActive(true);
     const auto translate = [this, level] {
-        if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+        ShowTextOf(level);
+        ShowFeelingsOf(level);
     };
     translate();
     const Subscription language = Localization::OnLocaleChanged().Subscribe(translate);
