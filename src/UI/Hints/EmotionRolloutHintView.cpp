@@ -1,7 +1,5 @@
 #include "UI/Hints/EmotionRolloutHintView.h"
 
-#include <ranges>
-
 #include "Engine/Core/ShortText.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Scene.h"
@@ -62,19 +60,20 @@ void EmotionRolloutHintView::ShowTextOf(int level) const {
 }
 
 void EmotionRolloutHintView::ShowFeelingsOf(int level) const {
-    auto taught = seasoningPills | std::views::filter([level](const SeasoningMaterialEntry& pill) {
-                      return Runtime::BubbleWording::IsEmotionAllowedForLevel(pill.seasoningId, level);
-                  });
-    auto seasoning = taught.begin();
-    for (const FeelingRow& row : feelingRows) {
-        const bool shown = seasoning != taught.end() && row.root && row.pill && row.feeling && row.flavour;
+    using Runtime::BubbleWording;
+    std::vector<std::string_view> taught;
+    for (const SeasoningMaterialEntry& pill : seasoningPills) {
+        if (BubbleWording::IsEmotionAllowedForLevel(pill.seasoningId, level)) taught.push_back(pill.seasoningId);
+    }
+    for (std::size_t i = 0; i < feelingRows.size(); ++i) {
+        const FeelingRow& row = feelingRows[i];
+        const bool shown = i < taught.size() && row.root && row.pill && row.feeling && row.flavour;
         if (row.root) row.root->SetActive(shown);
         if (!shown) continue;
-        row.pill->sprite = FindSeasoningMaterial(seasoningPills, seasoning->seasoningId);
-        ShowWord(*row.feeling, Runtime::BubbleWording::RollEmotionKeyword(seasoning->seasoningId));
+        row.pill->sprite = FindSeasoningMaterial(seasoningPills, taught[i]);
+        ShowWord(*row.feeling, BubbleWording::RollEmotionKeyword(taught[i]));
         row.pill->GetNode().size.x = row.feeling->GetNode().size.x + pillPadding;
-        ShowWord(*row.flavour, Runtime::BubbleWording::RollFlavorName(seasoning->seasoningId));
-        ++seasoning;
+        ShowWord(*row.flavour, BubbleWording::RollFlavorName(taught[i]));
     }
 }
 

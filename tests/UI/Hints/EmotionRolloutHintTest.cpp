@@ -68,8 +68,7 @@ std::vector<std::string> FeelingsTaughtOn(int level) {
         if (!BubbleWording::IsEmotionAllowedForLevel(id, level)) continue;
         const auto pill = std::ranges::find(pills, std::string_view(id), &UI::SeasoningMaterialEntry::seasoningId);
         taught.push_back(fmt::format("{} on {} = {}", Localization::Get(BubbleWording::RollEmotionKeyword(id)),
-                                     pill->material->name,
-                                     Localization::Get(BubbleWording::RollFlavorName(id))));
+                                     pill->material->name, Localization::Get(BubbleWording::RollFlavorName(id))));
     }
     return taught;
 }
