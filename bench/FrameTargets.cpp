@@ -8,6 +8,7 @@ namespace Zarnel2::Bench {
 namespace {
 
 constexpr double MedianUpdateMs = 0.1, SlowUpdateMs = 1, RasterisingMs = 8, MostDrawCalls = 10;
+constexpr double SlowestOnASlowDiskMs = 16;  // a frame at 60 Hz, so that none is missed for the disk's sake
 constexpr int FullHouse = 5;
 
 Frames Those(Frames frames, bool (*qualifies)(const Frame&)) {
@@ -22,17 +23,28 @@ void JudgeUpdate(Scorecard& card, std::string_view figure, const Frames& frames,
     card.Note(fmt::format("of {} frames; {:.3f} ms by the processor's time alone", frames.size(), used));
 }
 
+const Reading& Slowest(const Frames& frames) {
+    return std::ranges::max_element(frames, {}, [](const Frame& it) { return it.update.time; })->update;
+}
+
 }  // namespace
 
 void JudgeUpdates(Scorecard& card, const Frames& frames) {
     const Frames busiest = Those(frames, [](const Frame& it) { return it.customers == FullHouse; });
     JudgeUpdate(card, "median with 3 + 2 customers", busiest, Median, MedianUpdateMs);
     JudgeUpdate(card, "99th percentile", frames, 99, SlowUpdateMs);
-    const Reading& worst = std::ranges::max_element(frames, {}, [](const Frame& it) { return it.update.time; })->update;
-    card.Note(fmt::format("the slowest took {:.1f} ms, {:.1f} on the processor (a save waits for the disk)",
-                          worst.time.count(), worst.processorTime.count()));
+    const Reading& worst = Slowest(frames);
+    card.Note(fmt::format("the slowest took {:.1f} ms, {:.1f} on the processor", worst.time.count(),
+                          worst.processorTime.count()));
     card.Note(fmt::format("turning the draw list into triangles takes a median of {:.3f} ms more",
                           Percentile(Median, frames, [](const Frame& it) { return it.render.time.count(); })));
+}
+
+void JudgeSlowestOnASlowDisk(Scorecard& card, const Frames& slowed, const Frames& normal) {
+    card.Judge("update + layout + draw list, slowest frame of play while each sync of the disk takes 200 ms",
+               Slowest(slowed).time.count(), SlowestOnASlowDiskMs, "ms");
+    card.Note(fmt::format("beside {:.1f} ms in the same play with the disk as it is; of {} and {} frames",
+                          Slowest(normal).time.count(), slowed.size(), normal.size()));
 }
 
 void JudgeDrawCalls(Scorecard& card, const Frames& frames) {

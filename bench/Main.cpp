@@ -8,6 +8,7 @@
 #include "Percentile.h"
 #include "Player/Player.h"
 #include "Probes/Probe.h"
+#include "SlowDisk.h"
 
 namespace Zarnel2::Bench {
 namespace {
@@ -68,6 +69,19 @@ void Level100(Scorecard& card) {
     NoteCut(card, "from the loading screen to the shop", entry);
     JudgeMemory(card, "after the level", PeakMegabytes(), Launch::OfBareWindow().peakMegabytes);
     card.Note("of this process, so with the robot and the record of its frames");
+}
+
+/// Hearts won at level 100, each of them saved, with every sync of the disk as it is and then taking 200 ms.
+void OnASlowDisk(Scorecard& card) {
+    const auto play = [](std::chrono::milliseconds eachSync) {
+        const SlowDisk disk(eachSync);
+        MeteredShop shop(StoreLateLevel);
+        HurryIntoTheShop(shop);
+        Player(*shop).PlayUntil([] { return Shop::Hearts() >= 4; }, 5min);
+        return shop.TakeFrames();
+    };
+    const Frames normal = play(0ms);
+    JudgeSlowestOnASlowDisk(card, play(200ms), normal);
 }
 
 void StillMoments(Scorecard& card) {
@@ -147,6 +161,7 @@ int main(int argc, char** argv) {
     Scorecard card;
     Register(card, "StartUp", StartUp);
     Register(card, "Level100", Level100);
+    Register(card, "OnASlowDisk", OnASlowDisk);
     Register(card, "StillMoments", StillMoments);
     Register(card, "Popups/en", Popups, "en");
     Register(card, "Popups/ja", Popups, "ja");

@@ -35,9 +35,9 @@ MeteredShop::MeteredShop(const Shop::Setup& setup)
       })) {}
 
 void MeteredShop::Connect(Shop& shop) {
-    _preferences.Store(shop.storage.stored);
-    shop.preferenceStorage = &_preferences;
-    shop.analyticsSink = &_analytics;
+    _files.Store(shop.storage.stored);
+    shop.preferenceStorage = &_files;
+    shop.analyticsSink = &_files;
     shop.audioDevice = &_mixer;
     shop.textRuler = &_rasteriser;
     shop.options.viewport = _window.GetViewport();
@@ -50,6 +50,7 @@ void MeteredShop::BeginFrame() {
     _clock.AwaitNextFrame(FramesPerSecond);
     _clock.BeginFrame();
     _beforeUpdate = Reading::Now();
+    _files.PassOnLog();
 }
 
 void MeteredShop::EndFrame(const DrawList& drawn) {

@@ -9,8 +9,7 @@
 #include "Host/Desktop/Drawing/BackgroundRasteriser.h"
 #include "Host/Desktop/Drawing/CairoRasteriser.h"
 #include "Host/Desktop/FrameClock.h"
-#include "Host/Desktop/Storage/AnalyticsFile.h"
-#include "Host/Desktop/Storage/PreferenceFile.h"
+#include "Host/Desktop/Storage/DiskWriter.h"
 #include "Host/Desktop/Window.h"
 #include "Host/ScratchFolder.h"
 #include "Support/Shop.h"
@@ -49,8 +48,7 @@ private:
     void Render(const DrawList& drawn, Frame& frame);
 
     Testing::ScratchFolder _folder;
-    Desktop::PreferenceFile _preferences{_folder.path};
-    Desktop::AnalyticsFile _analytics{_folder.path};
+    Desktop::DiskWriter _files{_folder.path};
     MeteredMixer _mixer;
     OpenWindow _window;
     MeteredGpu _gpu;

@@ -9,9 +9,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror
 add_compile_options(-ffp-contract=off)
 
 if(ZARNEL_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC leaves a float that does not fit its integer out of "undefined", where clang has it. Numbers from data may be
+    # anything, and the cast of one that does not fit is undefined: each processor makes of it what it will.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(ZARNEL_FUZZ)

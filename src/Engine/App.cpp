@@ -22,6 +22,7 @@ void App::Queue(InputEvent event) {
 
 const DrawList& App::Frame(float realSeconds) {
     _time.BeginFrame(realSeconds);
+    CheckStorage();
     _analytics.AnswerReadinessChecks();
     _input.BeginFrame();
     _components.RunFrame();

@@ -52,6 +52,8 @@ public:
     void SetFocused(bool focused);
     /// Tells the game that the process is about to end.
     void Quit() { _components.NotifyQuit(); }
+    /// Warns of a save that the storage has failed to write since the last frame, as each frame does.
+    void CheckStorage() { _preferences.CheckStorage(); }
 
 private:
     // In order of need: the scene goes first at the end, while everything that its components use is still there.

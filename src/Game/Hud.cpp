@@ -22,11 +22,11 @@ Pill AddPill(Node& parent, std::string name, std::string_view icon, float x, flo
             AddLabel(pill, "Text", OneLine(52), Ink, Offset(38, 0).Sized(width - 128, 84))};
 }
 
-Node& BuildPauseButton(Node& parent, const Shell& shell, UI::PauseController& pause) {
+void BuildPauseButton(Node& parent, const Shell& shell, UI::PauseController& pause) {
     Node& button = AddButton(parent, "PauseButton", "ui/pause_button", At(998, StripY)).GetNode();
+    button.sortingOrder = Layer::PauseButton;
     button.Add<UI::ButtonScaleFeedback>();
     AddClicking<UI::PauseButtonTrigger>(button, shell).pauseController = pause;
-    return button;
 }
 
 /// Over the cup, which has just been served: anywhere higher it would hide an order.
@@ -47,7 +47,7 @@ Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause) {
     parent.sortingOrder = Layer::Hud;
     const Pill hearts = AddPill(parent, "HeartCounter", "ui/heart", 162, 284);
     const Pill level = AddPill(parent, "LevelCounter", "ui/star", 540, 348);
-    Node& pauseButton = BuildPauseButton(parent, shell, pause);
+    BuildPauseButton(parent, shell, pause);
 
     auto& hud = parent.Add<UI::ZarnHUD>();
     hud.flow = shell.flow;
@@ -57,7 +57,7 @@ Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause) {
     hud.heartsText = hearts.text;
     hud.levelText = level.text;
     BuildComboPicture(parent, hud);
-    return {hearts.icon, pauseButton};
+    return {hearts.icon};
 }
 
 }  // namespace Zarnel2::Game

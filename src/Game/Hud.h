@@ -9,7 +9,6 @@ namespace Zarnel2::Game {
 struct Hud {
     /// The picture in the heart counter, where earned hearts fly to.
     Node& heartIcon;
-    Node& pauseButton;
 };
 
 Hud BuildHud(Node& parent, const Shell& shell, UI::PauseController& pause);

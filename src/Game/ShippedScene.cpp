@@ -46,7 +46,7 @@ void Build(Node& root, const SceneOptions& options) {
     const Counter counter = BuildCounter(screen.counter, rules.flow);
     queue.candySource = counter.candyTray;
     BuildMusic(root);
-    BuildTutorial(screen.tutorial, {rules.flow, queue, bench, counter, hud.pauseButton});
+    BuildTutorial(screen.tutorial, {rules.flow, queue, bench, counter});
     if (options.debug) BuildDebugPanel(screen.root, rules.flow, counter);
 }
 

@@ -32,6 +32,8 @@ inline constexpr int Celebration = 32400;
 inline constexpr int TutorialOverlay = 33000;
 inline constexpr int TutorialTarget = 33100;
 inline constexpr int TutorialText = 33200;
+/// The game can be paused under any tutorial popup, and a tap on it is none of the popup's.
+inline constexpr int PauseButton = 33250;
 inline constexpr int Drag = 33300;
 inline constexpr int DebugPanel = 33400;
 inline constexpr int Screens = 34000;

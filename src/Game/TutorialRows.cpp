@@ -223,8 +223,6 @@ void LayOutTutorialRows(UI::TutorialFocusMask& mask, const TutorialSubjects& sub
                           rows.MindTheBench(),
                           rows.Drag(trays.wrappers, NextWrapper, AboveTheCup),
                           rows.Drag(trays.toppings, NextTopping, AboveTheCup)};
-    // Patience runs on under a popup, so the game can be paused under any.
-    for (Row& row : mask.tutorialSteps) row.KeptTouchable.push_back(Always(subjects.pauseButton));
 }
 
 }  // namespace Zarnel2::Game

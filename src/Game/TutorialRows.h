@@ -14,7 +14,6 @@ struct TutorialSubjects {
     Runtime::QueueCustomersController& queue;
     Runtime::VendingCustomersController& bench;
     Counter counter;
-    Node& pauseButton;
 };
 
 void LayOutTutorialRows(UI::TutorialFocusMask& mask, const TutorialSubjects& subjects);

@@ -105,6 +105,20 @@ void TouchDriver::TapAt(Vec2 point) {
     Release(point);
 }
 
+void TouchDriver::QuickTap(std::string_view path) {
+    const Vec2 point = Canvas::GetViewport().WorldToScreen(PointOn(path));
+    GetApp().Queue(PointerInput{PointerInput::Phase::Down, 0, point});
+    GetApp().Queue(PointerInput{PointerInput::Phase::Up, 0, point});
+    Step();
+}
+
+void TouchDriver::LongTap(std::string_view path, Seconds time) {
+    const Vec2 point = PointOn(path);
+    Press(point);
+    Wait(time);
+    Release(point);
+}
+
 void TouchDriver::TapEach(std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) Tap(path);
 }

@@ -46,6 +46,10 @@ public:
 
     void TapAt(Vec2 point);
     void Tap(std::string_view path) { TapAt(PointOn(path)); }
+    /// Down and up within one frame, as a quick click of a mouse often is.
+    void QuickTap(std::string_view path);
+    /// Down, and up after `time`.
+    void LongTap(std::string_view path, Seconds time);
     void TapEach(std::initializer_list<std::string_view> paths);
     void DragBetween(Vec2 from, Vec2 to);
     void Drag(std::string_view from, std::string_view to);

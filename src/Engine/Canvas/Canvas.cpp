@@ -53,6 +53,13 @@ Node* Canvas::HitTest(Vec2 point) {
     return front;
 }
 
+int Canvas::SortingOrderOf(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent()) {
+        if (each->sortingOrder) return *each->sortingOrder;
+    }
+    return 0;
+}
+
 const DrawList& Canvas::BuildDrawList() {
     std::vector<DrawItem>& items = _drawList.items;
     items.clear();

@@ -13,6 +13,8 @@ public:
     static const Viewport& GetViewport() { return Current()._drawList.viewport; }
     /// The front-most hit target at a world point, or null.
     static Node* HitTest(Vec2 point);
+    /// The sorting order that a node is drawn and hit at: its own, or that of its nearest ancestor that has one.
+    static int SortingOrderOf(const Node& node);
 
     void SetViewport(const Viewport& viewport);
     const DrawList& BuildDrawList();

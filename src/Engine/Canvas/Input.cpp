@@ -21,9 +21,14 @@ void Input::CancelPointers() {
 void Input::Handle(const PointerInput& input) {
     const Vec2 position = Canvas::GetViewport().ScreenToWorld(input.screenPosition);
     switch (input.phase) {
-        case PointerInput::Phase::Down:
-            if (!_router.IsAnyPressed()) _frame.primaryPress = position;
-            return _router.Press(input.pointerId, position);
+        case PointerInput::Phase::Down: {
+            const bool isPrimary = !_router.IsAnyPressed();
+            Node* hit = _router.Press(input.pointerId, position);
+            if (!isPrimary) return;
+            _frame.primaryPress = position;
+            _frame.primaryPressTarget = hit;
+            return;
+        }
         case PointerInput::Phase::Move: return _router.Move(input.pointerId, position);
         case PointerInput::Phase::Up: return _router.Release(input.pointerId, position);
         case PointerInput::Phase::Cancel: return _router.Cancel(input.pointerId);

@@ -49,6 +49,9 @@ public:
     static bool EscapePressed() { return Current()._frame.escape; }
     /// The world position of the first finger, or of the mouse, if it went down this frame.
     static std::optional<Vec2> PrimaryPress() { return Current()._frame.primaryPress; }
+    /// What that press landed on: the front-most hit target, or none. It is found as the finger goes down, before a
+    /// handler of this frame can take away the screen that it pressed.
+    static Ref<Node> PrimaryPressTarget() { return Current()._frame.primaryPressTarget; }
 
     static TextEntry& Keyboard() { return Current()._textEntry; }
     static Event<const TextInput&>& OnTextInput() { return Current()._onTextInput; }
@@ -63,6 +66,7 @@ private:
         bool any = false;
         bool escape = false;
         std::optional<Vec2> primaryPress;
+        Ref<Node> primaryPressTarget;
     };
 
     void Handle(const PointerInput& input);

@@ -29,12 +29,13 @@ void Send(Ref<Node> node, void (Handler::*handle)(const PointerEvent&), const Po
 
 }  // namespace
 
-void PointerRouter::Press(int pointerId, Vec2 position) {
+Node* PointerRouter::Press(int pointerId, Vec2 position) {
     Cancel(pointerId);  // its release was lost
     Node* hit = Canvas::HitTest(position);
     const PointerEvent event{pointerId, position};
     _contacts.push_back({event, position, NearestWith<ClickHandler>(hit), NearestWith<DragHandler>(hit)});
     Send(NearestWith<PointerDownHandler>(hit), &PointerDownHandler::OnPointerDown, event);
+    return hit;
 }
 
 void PointerRouter::Move(int pointerId, Vec2 position) {

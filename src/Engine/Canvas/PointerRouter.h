@@ -11,7 +11,8 @@ public:
     static constexpr float DragThreshold = 12;
 
     // Positions are in the world.
-    void Press(int pointerId, Vec2 position);
+    /// Returns the hit target that the press landed on, or null.
+    Node* Press(int pointerId, Vec2 position);
     void Move(int pointerId, Vec2 position);
     void Release(int pointerId, Vec2 position);
     void Cancel(int pointerId);

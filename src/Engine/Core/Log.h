@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -16,7 +19,26 @@ class Log : public Ambient<Log> {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    using Line = std::pair<LogLevel, std::string>;
+
+    /// While it lives, what its thread logs is kept in `lines` rather than written, so that a thread besides the
+    /// game's can hand its lines to the game's, which alone may log.
+    class [[nodiscard]] Gather {
+    public:
+        explicit Gather(std::vector<Line>& lines) : _outer(std::exchange(_gathered, &lines)) {}
+        Gather(const Gather&) = delete;
+        Gather& operator=(const Gather&) = delete;
+        ~Gather() { _gathered = _outer; }
+
+    private:
+        std::vector<Line>* _outer;
+    };
+
     Log(LogLevel level, Sink sink) : _level(level), _sink(std::move(sink)) {}
+
+    static void Write(const Line& line) {
+        if (Shows(line.first)) Current()._sink(line.first, line.second);
+    }
 
     static bool Shows(LogLevel level) { return Exists() && level >= Current()._level; }
 
@@ -35,8 +57,14 @@ public:
 
 private:
     static void Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
-        if (Shows(level)) Current()._sink(level, fmt::vformat(format, args));
+        if (_gathered) {
+            _gathered->emplace_back(level, fmt::vformat(format, args));
+        } else if (Shows(level)) {
+            Current()._sink(level, fmt::vformat(format, args));
+        }
     }
+
+    static inline thread_local std::vector<Line>* _gathered = nullptr;
 
     LogLevel _level;
     Sink _sink;

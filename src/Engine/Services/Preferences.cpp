@@ -60,18 +60,17 @@ void Preferences::Touch(std::string_view key) {
     if (!_allTouched && std::find(_touched.begin(), _touched.end(), key) == _touched.end()) _touched.emplace_back(key);
 }
 
-void Preferences::Save() {
-    try {
-        SaveOrThrow();
-    } catch (const StorageError& error) {
-        Log::Warning("[Preferences] Save failed: {}", error.what());
-    }
-}
-
-void Preferences::SaveOrThrow() {
+void Preferences::Save(std::string_view reporter) {
     Preferences& self = Current();
-    if (self.DiffersFromStored()) {
-        self._storage.Store(self._values);
+    if (self._storeFailed || self.DiffersFromStored()) {
+        try {
+            self._storage.Store(self._values);
+        } catch (const StorageError& error) {
+            Log::Warning("[{}] Save failed: {}", reporter, error.what());
+            return;
+        }
+        self._lastReporter = reporter;
+        self._storeFailed = false;
         self.CopyTouchedToStored();
     }
     self._touched.clear();
@@ -97,6 +96,13 @@ void Preferences::CopyTouchedToStored() {
         } else {
             _stored.erase(key);
         }
+    }
+}
+
+void Preferences::CheckStorage() {
+    if (const std::optional<std::string> reason = _storage.TakeFailure()) {
+        Log::Warning("[{}] Save failed: {}", _lastReporter, *reason);
+        _storeFailed = true;
     }
 }
 

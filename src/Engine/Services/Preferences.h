@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,13 +26,19 @@ public:
     virtual ~PreferenceStorage() = default;
     /// Gives what can be read, and warns about the rest.
     virtual PreferenceValues Load() = 0;
-    /// Replaces everything that is stored, or throws a StorageError and leaves it as it was.
+    /// Replaces everything that is stored, at once or later. A failure leaves what was stored as it was: known at once,
+    /// it is thrown as a StorageError; known later, it is given once by `TakeFailure`.
     virtual void Store(const PreferenceValues& values) = 0;
+    /// The reason that a `Store` made earlier has failed, if that has come to light since the last call.
+    virtual std::optional<std::string> TakeFailure() { return std::nullopt; }
 };
 
 class Preferences : public Ambient<Preferences> {
 public:
     explicit Preferences(PreferenceStorage& storage);
+
+    /// Warns of a write that failed later. Once a frame.
+    void CheckStorage();
 
     static bool HasKey(std::string_view key);
     /// A value of the other type reads as absent.
@@ -43,10 +50,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Does nothing when nothing has changed. A failure is a warning; the next save tries again.
-    static void Save();
-    /// The same, for a caller that reports the StorageError itself.
-    static void SaveOrThrow();
+    /// Does nothing when nothing has changed. A failure is a warning, "[`reporter`] Save failed: " and the reason, and
+    /// the next save tries again. A write that fails later is warned of in the first frame after, under the reporter of
+    /// the last save, whose values it held.
+    static void Save(std::string_view reporter = "Preferences");
 
 private:
     template <class Value>
@@ -62,6 +69,8 @@ private:
     /// the stored values; a save compares and copies only these. All of them, after `DeleteAll`.
     std::vector<std::string> _touched;
     bool _allTouched = false;
+    bool _storeFailed = false;  // so what is stored is not known
+    std::string _lastReporter;  // of the last save that was handed to the storage
 };
 
 }  // namespace Zarnel2::inline Engine

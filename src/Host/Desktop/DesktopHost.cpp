@@ -33,11 +33,11 @@ void StartPainting(const DrawList& list, BackgroundRasteriser& rasteriser) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, Scene::Builder scene)
-    : _window(options.size), _assets(FindAssets()), _preferences(options.dataFolder), _analytics(options.dataFolder) {
+    : _window(options.size), _assets(FindAssets()), _files(options.dataFolder) {
     // The graphics driver is slow to start, and must do so on this thread, which leaves the App alone meanwhile.
     const AppOptions appOptions{options.seed, options.logLevel, DeviceLanguage(), _window.GetViewport()};
     std::future<void> loading = std::async(std::launch::async, [&] {
-        _app.emplace(Platform{_assets, _preferences, _analytics, _mixer, _rasteriser, _keyboard, WriteToStandardError},
+        _app.emplace(Platform{_assets, _files, _files, _mixer, _rasteriser, _keyboard, WriteToStandardError},
                      appOptions);
         Log::Info("Seed {}, data in {}", options.seed, options.dataFolder.string());
         _app->Load(std::move(scene));
@@ -67,11 +67,12 @@ void DesktopHost::Run() {
             _clock.AwaitNextFrame(_window.RefreshRate());
         }
     }
-    _app->Quit();
+    Quit();
 }
 
 PaintFigures DesktopHost::ShowFrame() {
     if (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON_LMASK) _app->Queue(PresenceInput{});
+    _files.PassOnLog();
     const PaintFigures figures = _renderer->Draw(_app->Frame(_clock.BeginFrame()));
     _window.Present();
     return figures;
@@ -102,6 +103,14 @@ void DesktopHost::Handle(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN: return SetAsleep(false);
         default: return;
     }
+}
+
+// The last saves are written on the way out, and their warnings given, before the process ends.
+void DesktopHost::Quit() {
+    _app->Quit();
+    _files.Finish();
+    _files.PassOnLog();
+    _app->CheckStorage();
 }
 
 void DesktopHost::SetAsleep(bool asleep) {

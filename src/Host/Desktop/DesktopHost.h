@@ -11,8 +11,7 @@
 #include "Host/Desktop/Keyboard.h"
 #include "Host/Desktop/Options.h"
 #include "Host/Desktop/Speaker.h"
-#include "Host/Desktop/Storage/AnalyticsFile.h"
-#include "Host/Desktop/Storage/PreferenceFile.h"
+#include "Host/Desktop/Storage/DiskWriter.h"
 
 namespace Zarnel2::Desktop {
 
@@ -30,6 +29,7 @@ private:
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void SetAsleep(bool asleep);
+    void Quit();
 
     CairoRasteriser _rasteriser;
     BackgroundRasteriser _background{_rasteriser};
@@ -38,8 +38,7 @@ private:
     std::optional<Renderer> _renderer;
     Keyboard _keyboard{_window};
     AssetFolder _assets;
-    PreferenceFile _preferences;
-    AnalyticsFile _analytics;
+    DiskWriter _files;
     Mixer _mixer;
     std::optional<App> _app;          // made while the window opens
     std::optional<Speaker> _speaker;  // once the first frame is up

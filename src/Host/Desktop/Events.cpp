@@ -28,12 +28,13 @@ std::optional<InputEvent> Finger(Phase phase, const SDL_TouchFingerEvent& event,
     return PointerInput{phase, static_cast<int>(event.fingerId & INT_MAX), Vec2{event.x, event.y} * window.Pixels()};
 }
 
-InputEvent Key(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return PresenceInput{};
+}  // namespace
+
+// A key that is held repeats itself, but it went down only once, and only that is the player's doing.
+std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return std::nullopt;
     return event.keysym.sym == SDLK_ESCAPE ? KeyInput::Escape : KeyInput::Other;
 }
-
-}  // namespace
 
 std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window) {
     switch (event.type) {
@@ -44,7 +45,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
         case SDL_FINGERDOWN: return Finger(Phase::Down, event.tfinger, window);
         case SDL_FINGERUP: return Finger(Phase::Up, event.tfinger, window);
         case SDL_FINGERMOTION: return Finger(Phase::Move, event.tfinger, window);
-        case SDL_KEYDOWN: return Key(event.key);
+        case SDL_KEYDOWN: return TranslateKey(event.key);
         default: return std::nullopt;
     }
 }

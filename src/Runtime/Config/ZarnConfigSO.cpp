@@ -1,5 +1,7 @@
 #include "Runtime/Config/ZarnConfigSO.h"
 
+#include <cmath>
+
 namespace Zarnel2::Runtime {
 
 int ZarnConfigSO::GetHeartsRequired(int level) const {
@@ -19,10 +21,13 @@ float ZarnConfigSO::GetPatienceMultiplier(int level) const {
     return multiplier;
 }
 
-int ZarnConfigSO::ScalePatience(int baseMaximum, int level) const {
+int ZarnConfigSO::ScalePatience(int baseMaximum, int level, Rounding rounding) const {
     // The product must be rounded to a float first: in a double, 100 x 0.95f falls just short of 95.
     const float scaled = static_cast<float>(baseMaximum) * GetPatienceMultiplier(level);
-    return std::max(1, static_cast<int>(scaled));
+    const float whole = rounding == Rounding::ToNearest ? std::nearbyint(scaled) : std::trunc(scaled);
+    // An infinite product gives 1, and so does any other that no int can hold, NaN among them.
+    if (!(std::abs(whole) < 2147483648.0f)) return 1;
+    return std::max(1, static_cast<int>(whole));
 }
 
 void ZarnConfigSO::LevelHeartsEntry::Describe(ConfigFields& field) {

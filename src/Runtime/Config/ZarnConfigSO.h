@@ -21,6 +21,9 @@ struct ZarnConfigSO {
 
     static constexpr int LastLevelWithoutConfig = 100;
 
+    /// How a patience maximum is made whole: the queue truncates, and the bench rounds to the nearest, halves to even.
+    enum class Rounding { TowardZero, ToNearest };
+
     std::vector<std::string> noodles{Domain::Ids::Ramen, Domain::Ids::Udon, Domain::Ids::Instant,
                                      Domain::Ids::RiceVermicelli};
     std::vector<std::string> seasonings{Domain::Ids::Spicy,     Domain::Ids::Curry,   Domain::Ids::Mala,
@@ -60,8 +63,8 @@ struct ZarnConfigSO {
     // In both tables the last row that the level has reached wins.
     int GetHeartsRequired(int level) const;
     float GetPatienceMultiplier(int level) const;
-    /// A base maximum times the level's multiplier, truncated, and at least 1.
-    int ScalePatience(int baseMaximum, int level) const;
+    /// A base maximum times the level's multiplier, made whole, and at least 1, whatever the multiplier.
+    int ScalePatience(int baseMaximum, int level, Rounding rounding = Rounding::TowardZero) const;
 
     void Describe(ConfigFields& field);
     friend bool operator==(const ZarnConfigSO&, const ZarnConfigSO&) = default;

@@ -126,8 +126,7 @@ bool VendingCustomersController::TrySpawnWithOrder(Domain::Order order, Domain::
 }
 
 PatienceSystem VendingCustomersController::CreateSeatPatience() const {
-    const float scaled = static_cast<float>(config->vendingPPMax) * config->GetPatienceMultiplier(Level());
-    const int maximum = std::max(1, static_cast<int>(std::lrint(scaled)));  // halves go to the even number
+    const int maximum = config->ScalePatience(config->vendingPPMax, Level(), ZarnConfigSO::Rounding::ToNearest);
     return StartPatience(maximum, /*hasReceipt=*/true);
 }
 

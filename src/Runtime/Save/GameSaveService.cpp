@@ -26,7 +26,7 @@ GameSaveData ReadStored() try {
 void Store(GameSaveData& data) try {
     data.version = GameSaveData::CurrentVersion;
     Preferences::SetString(GameSaveService::PrefKey, SaveJson::Write(data));
-    Preferences::SaveOrThrow();
+    Preferences::Save("GameSave");
 } catch (const std::exception& error) {
     Log::Warning("[GameSave] Save failed: {}", error.what());
 }

@@ -29,8 +29,10 @@ void TutorialController::OnEnable() {
         if (IsOnFirstLevel()) _firstLevel.OnOrderCommittedPerfect();
     });
     WhileEnabled(flow->OnOrderServedPerfect, [this] { ClosePopup(); });
-    WhileEnabled(flow->OnOrderEnded, [this] { OnOrderEnded(); });
+    WhileEnabled(flow->OnOrderEnded, [this] { PutAwayLessonOfTheOrder(); });
+    // On the first level this is anyone whose order failed, while a lesson about the order may be open.
     WhileEnabled(flow->OnTutorialCustomerLeftWithoutServe, [this](int step) {
+        PutAwayLessonOfTheOrder();
         ClosePopup();
         SetStepSeen(step);
     });
@@ -42,10 +44,13 @@ void TutorialController::OnStart() {
     if (std::exchange(DebugResetTutorialOnNextLoad(), false)) DebugResetAllTutorialSteps();
 }
 
-// Leaving for the menu ends the visit of the level. The popup was not read to its end, so it is not stored.
+// A trip to the menu. The popup was not read to its end, so it is not stored, and it is offered again on the way back,
+// as is whatever was due. What has been learned stays learned: the visit of the level goes on unless the level changes.
 void TutorialController::OnDisable() {
-    DiscardPopup();
-    _lastSeenLevel = -1;
+    DiscardPopup(true);
+    _firstLevel.ForgetOffers();
+    _offeredInThisVisit = false;
+    _backFromTrip = true;
 }
 
 // Each frame
@@ -57,6 +62,8 @@ void TutorialController::OnUpdate() {
         _offeredInThisVisit = false;
         if (level == 1) _firstLevel.OnEnterLevel1();
     }
+    // An order that outlasted the trip comes back without a start, and so would the popups that its start brings.
+    if (std::exchange(_backFromTrip, false) && flow->ActiveOrder()) OnNewOrderStarted(flow->ActiveOrderBubble());
     if (level == 1) return _firstLevel.Update();
     SkipFirstLevelIfUnseen();
     OfferLessonOf(level);
@@ -104,10 +111,11 @@ void TutorialController::TryShowL7VendingPatienceTutorial() {
     ShowTextOnlyStep(TutorialStep::Bench, "teaching_level_7_vending_patience");
 }
 
+// This and the wrapper's are learned when they close, not when they come: an order that ends first brings them again.
 void TutorialController::TryShowToppingTutorial() {
     const Domain::Order* order = flow->ActiveOrder();
     if (!order || order->RequiredToppings.empty() || !flow->HasBothSeasoningsPlaced()) return;
-    _offeredInThisVisit = TryShowStep(TutorialStep::Topping, "teaching_level_10_topping", "", true);
+    _offeredInThisVisit = TryShowStep(TutorialStep::Topping, "teaching_level_10_topping", "", false);
 }
 
 // The flow's events
@@ -120,7 +128,7 @@ void TutorialController::OnNewOrderStarted(const Domain::OrderBubbleData& bubble
     if (IsOnFirstLevel()) {
         _firstLevel.OnNewOrderStarted();
     } else if (flow->CurrentLevel() >= TutorialStep::Wrapper && bubble.wrapperRequired) {
-        TryShowStep(TutorialStep::Wrapper, "teaching_level_8_wrapper", "teaching_level_8_apply", true);
+        TryShowStep(TutorialStep::Wrapper, "teaching_level_8_wrapper", "teaching_level_8_apply", false);
     }
 }
 
@@ -129,10 +137,14 @@ void TutorialController::OnOrderStartedFromVending() {
     TryShowL7VendingPatienceTutorial();
 }
 
-// With the order gone the trays are locked, so these would ask for the impossible and hide the next customer.
-void TutorialController::OnOrderEnded() const {
+// With the order gone the trays are locked, so these would ask for the impossible and hide the next customer. What they
+// asked was not done, so they are put away unlearned, to be offered again with the next order.
+void TutorialController::PutAwayLessonOfTheOrder() {
     namespace Row = TutorialRow;
-    if (IsShowingRow({Row::Noodle, Row::Season, Row::Serve, Row::Wrapper, Row::Topping})) ClosePopup();
+    if (!IsShowingRow({Row::Noodle, Row::Season, Row::Serve, Row::Wrapper, Row::Topping})) return;
+    DiscardPopup(false);
+    _firstLevel.ForgetOffers();
+    _offeredInThisVisit = false;
 }
 
 void TutorialController::OnFlowChangedCloseWrapperOrToppingTutorial() const {
@@ -158,7 +170,7 @@ void TutorialController::OnDebugLevelChangedClosePopup() {
 
 void TutorialController::ResetRuntimeStateAfterErase() {
     _afterEraseTutorialKickCo.Stop();
-    DiscardPopup();
+    DiscardPopup(true);
     _firstLevel.ForgetOffers();
     _step2CheckDone = _step5MixCheckDone = _offeredInThisVisit = false;
     _lastSeenLevel = -1;

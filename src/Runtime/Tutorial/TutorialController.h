@@ -35,7 +35,7 @@ private:
 
     void OnNewOrderStarted(const Domain::OrderBubbleData& bubble);
     void OnOrderStartedFromVending();
-    void OnOrderEnded() const;
+    void PutAwayLessonOfTheOrder();
     void OnFlowChangedCloseWrapperOrToppingTutorial() const;
     void OnLevelCompletedClosePopup(int completedLevel);
     void OnDebugLevelChangedClosePopup();
@@ -45,6 +45,8 @@ private:
     int _lastSeenLevel = -1;
     /// The current level's one popup has been offered in this visit of the level.
     bool _offeredInThisVisit = false;
+    /// The controller was disabled, by a trip to the menu, since it last ran.
+    bool _backFromTrip = false;
     // These two are offered once in the controller's life.
     bool _step2CheckDone = false;
     bool _step5MixCheckDone = false;

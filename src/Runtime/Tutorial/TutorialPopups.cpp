@@ -71,9 +71,9 @@ void TutorialPopups::HideTutorialMask(bool instant) const {
     if (focusMask) focusMask->Hide(instant);
 }
 
-void TutorialPopups::DiscardPopup() const {
+void TutorialPopups::DiscardPopup(bool instant) const {
     ShowingTutorialStep() = 0;
-    if (focusMask) focusMask->Discard();
+    if (focusMask) focusMask->Discard(instant);
 }
 
 void TutorialPopups::RefreshMaskRuntimeSlotFallback() const {

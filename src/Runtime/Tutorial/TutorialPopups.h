@@ -35,7 +35,7 @@ public:
     void HideTutorialMask(bool instant) const;
     void ClosePopup() const { HideTutorialMask(false); }
     /// Nothing is stored.
-    void DiscardPopup() const;
+    void DiscardPopup(bool instant) const;
 
     void RefreshMaskRuntimeSlotFallback() const;
     void EnsureTutorialMaskVisible() const;

@@ -56,7 +56,10 @@ bool EmotionRolloutHintView::IsHintDue() const {
 }
 
 void EmotionRolloutHintView::ShowTextOf(int level) const {
-    if (hintText) hintText->SetText(Localization::Get(HintKey(level)));
+    // A text left empty in a translation would show an empty banner, with nothing to tell of the gap.
+    const std::string key = HintKey(level);
+    const std::string_view text = Localization::Get(key);
+    if (hintText) hintText->SetText(text.empty() ? key : text);
 }
 
 void EmotionRolloutHintView::ShowFeelingsOf(int level) const {

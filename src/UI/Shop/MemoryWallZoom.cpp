@@ -12,7 +12,22 @@ void MemoryWallZoom::OnCreate() {
     CaptureRestLayout();
 }
 
+// It may have been destroyed since, or a scene may have named one that is gone.
+bool MemoryWallZoom::HasContent() {
+    if (!zoomContent) SetEnabled(false);
+    return static_cast<bool>(zoomContent);
+}
+
+void MemoryWallZoom::OnEnable() {
+    if (HasContent()) SetDesiredScale(zoomContent->scale);
+}
+
+void MemoryWallZoom::CaptureRestLayout() {
+    if (HasContent()) _restAnchoredPos = zoomContent->position;
+}
+
 void MemoryWallZoom::ResetZoom() {
+    if (!HasContent()) return;
     _desiredScale = zoomContent->scale = minScale;
     zoomContent->position = _restAnchoredPos;
     zoomContent->sortingOrder.reset();
@@ -27,6 +42,7 @@ void MemoryWallZoom::OnPointerClick(const PointerEvent&) {
 }
 
 void MemoryWallZoom::OnUpdate() {
+    if (!HasContent()) return;
     Node& content = *zoomContent;
     const float step = ApproachFraction(smooth, Time::Delta(Clock::Real));
     content.scale = Lerp(content.scale, _desiredScale, step);

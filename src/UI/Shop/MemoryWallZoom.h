@@ -21,20 +21,23 @@ public:
     int zoomSortingOrder = 80;
 
     void ResetZoom();
-    void CaptureRestLayout() { _restAnchoredPos = zoomContent->position; }
+    void CaptureRestLayout();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override { SetDesiredScale(zoomContent->scale); }
+    void OnEnable() override;
     void OnUpdate() override;
+
+    /// Without its content the zoom switches itself off.
+    bool HasContent();
 
     // Differences of scale: one that cannot be seen, and one at which a tap still finds the wall at rest.
     static constexpr float Unseen = 0.01f, NearlyAtRest = 0.05f;
 
-    bool AcceptsInput() const { return !wallView || !wallView->IsPlayingUnlockAnimation(); }
+    bool AcceptsInput() { return HasContent() && (!wallView || !wallView->IsPlayingUnlockAnimation()); }
     bool IsNearRestScale() const { return std::abs(zoomContent->scale - minScale) < NearlyAtRest; }
     bool IsZoomingIn() const { return _desiredScale > minScale + Unseen; }
     void SetDesiredScale(float scale) { _desiredScale = std::clamp(scale, minScale, std::max(minScale, maxScale)); }

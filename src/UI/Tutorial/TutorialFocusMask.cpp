@@ -1,5 +1,6 @@
 #include "UI/Tutorial/TutorialFocusMask.h"
 
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Input.h"
 #include "Engine/Scene/Motion.h"
 #include "Engine/Services/Localization.h"
@@ -25,10 +26,10 @@ void TutorialFocusMask::OnCreate() {
     };
 }
 
-// Hears the presses that the overlay lets through. While the game stands still they are meant for the pause screen.
+// Hears the presses that the overlay lets through to what lies beneath it.
 void TutorialFocusMask::OnUpdate() {
     const std::optional<Vec2> press = Input::PrimaryPress();
-    if (press && Time::Delta(Clock::Game) > 0) TryCloseByTapAt(*press);
+    if (press && IsPressForThePopup(Input::PrimaryPressTarget())) TryCloseByTapAt(*press);
 }
 
 // Customers walk, bubbles grow and screens turn while a popup is open.
@@ -93,9 +94,9 @@ void TutorialFocusMask::Hide(bool instant) {
     if (!_fadeCo.IsRunning()) Vanish();
 }
 
-void TutorialFocusMask::Discard() {
+void TutorialFocusMask::Discard(bool instant) {
     _onClose = {};
-    Hide(true);
+    Hide(instant);
 }
 
 // Rows
@@ -269,6 +270,16 @@ bool TutorialFocusMask::LetsTouchThrough(Vec2 worldPoint) const {
                const Ref<Node> node = locate();
                return node && node->WorldRect().Contains(worldPoint);
            });
+}
+
+// What is drawn in front of the popup takes its own presses: a screen over the shop, or the pause button. They are no
+// answer to the lesson, whether the finger stays down for a frame or for many, and whatever the clock does meanwhile.
+// Only the target that the popup lifts over its dimming is part of it.
+bool TutorialFocusMask::IsPressForThePopup(const Ref<Node>& landedOn) const {
+    if (!landedOn || !overlayRoot) return true;
+    if (landedOn->IsSelfOrDescendantOf(*overlayRoot)) return true;
+    if (_targetCanvasRaised && landedOn->IsSelfOrDescendantOf(*_targetCanvasRaised)) return true;
+    return Canvas::SortingOrderOf(*landedOn) <= Canvas::SortingOrderOf(*overlayRoot);
 }
 
 TutorialTapToCloseMode TutorialFocusMask::TapToCloseMode() const {

@@ -47,8 +47,8 @@ public:
                              Ref<Node> textAnchorOverride, bool suppressOverlayAndDimming, bool tapToClose);
     /// Runs the pending close action.
     void Hide(bool instant);
-    /// Takes the popup away at once, as if it had never been shown: its close action does not run.
-    void Discard();
+    /// Takes the popup away as if it had never been shown: its close action does not run.
+    void Discard(bool instant);
 
     // The dimming and its hole alone. A radius of 0 or less is derived from the target's size.
 
@@ -97,6 +97,7 @@ private:
     void PlaceContent() const;
 
     bool LetsTouchThrough(Vec2 worldPoint) const;
+    bool IsPressForThePopup(const Ref<Node>& landedOn) const;
     TutorialTapToCloseMode TapToCloseMode() const;
     void TryCloseByTapAt(Vec2 worldPoint);
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "Game/Rules.h"
@@ -45,6 +47,26 @@ TEST(Tuning, HeartsAndPatienceFollowTheLevelBandsWithoutLosingAPointToRounding) 
         EXPECT_EQ(config.GetHeartsRequired(band.level), band.hearts) << band.level;
         EXPECT_EQ(config.ScalePatience(config.ppMax, band.level), band.queuePatience);
         EXPECT_EQ(config.ScalePatience(config.vendingPPMax, band.level), band.benchPatience);
+    }
+}
+
+// A multiplier is the designers' to set, and a plain cast of what they might set is undefined.
+TEST(Tuning, EveryMultiplierGivesAWholePatienceOfAtLeastOnePoint) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        int base;
+        float multiplier;
+        int truncated, rounded;
+    } cases[] = {{111, 0.5f, 55, 56},      {117, 0.5f, 58, 58},
+                 {100, 0.001f, 1, 1},      {100, -0.5f, 1, 1},
+                 {100, 1e30f, 1, 1},       {100, Infinity, 1, 1},
+                 {100, -Infinity, 1, 1},   {100, std::numeric_limits<float>::quiet_NaN(), 1, 1},
+                 {0, Infinity, 1, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.multiplier);
+        const ZarnConfigSO config{.patienceMultiplierByLevelBand = {each.multiplier}};
+        EXPECT_EQ(config.ScalePatience(each.base, 1), each.truncated);
+        EXPECT_EQ(config.ScalePatience(each.base, 1, ZarnConfigSO::Rounding::ToNearest), each.rounded);
     }
 }
 

@@ -143,9 +143,7 @@ TEST(Tutorial, TheWrapperAndToppingLessonsStayUntilTheThingIsOnTheCup) {
 
 TEST(Tutorial, ATapWithinOneFrameDoesNotCloseThePopupThatItBringsUp) {
     Shop shop = Shop::Learning(1);
-    const Vec2 customer = Canvas::GetViewport().WorldToScreen(shop.PointOn("QueueSlot0"));
-    shop.GetApp().Queue(PointerInput{PointerInput::Phase::Down, 0, customer});
-    shop.GetApp().Queue(PointerInput{PointerInput::Phase::Up, 0, customer});
+    shop.QuickTap("QueueSlot0");
     shop.Wait(0.5s);
     EXPECT_EQ(Popup(), Row::TwoSides);
 }
@@ -161,16 +159,63 @@ TEST(Tutorial, NobodyIsToldToSeasonACupWithoutNoodles) {
     EXPECT_EQ(Popup(), Row::Season);
 }
 
-TEST(Tutorial, APopupAboutAnOrderGoesWhenAnOrdinaryCustomerGivesUp) {
-    Shop shop = Shop::Learning(8);
-    Domain::Order order{.RequiredWrapper = "wrap_red_classic"};
-    shop.Flow().StartOrderFromQueue(order, {.wrapperRequired = true}, true, 1, 0);
-    ASSERT_EQ(Popup(), Row::Wrapper);
-    shop.WaitUntil([&] { return !shop.Flow().ActiveOrder(); });
-    EXPECT_EQ(Popup(), 0);
+/// A lesson about an order, the report that it was learned, and how to bring it up on a first order or a later one.
+struct OrderLesson {
+    int level;
+    int row;
+    std::string report;
+    std::function<void(Shop&, bool first)> bringUp;
+};
+
+void StartOrder(Shop& shop, const Domain::Order& order) {
+    shop.Flow().StartOrderFromQueue(order, {.wrapperRequired = !order.RequiredWrapper.empty()}, true, -1, 0);
 }
 
-TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
+const Domain::Order ToppedOrder{.NoodleA = "noodle_udon",
+                                .NoodleB = "noodle_ramen",
+                                .SeasoningA = "season_curry",
+                                .SeasoningB = "season_soy",
+                                .RequiredToppings = {"top_seaweed"}};
+
+TEST(Tutorial, ALessonThatAnOrderEndsIsNotLearnedAndComesAgainWithTheNextOrder) {
+    const OrderLesson lessons[] = {
+        {1, Row::Noodle, "l1_noodle",
+         [](Shop& shop, bool first) { first ? ReachTheNoodles(shop) : shop.TakeAnyOrder(); }},
+        {1, Row::Serve, "l1_serve",
+         [](Shop& shop, bool first) {
+             first ? ReachTheNoodles(shop) : shop.TakeAnyOrder();
+             shop.Assemble(shop.TakenOrder());
+         }},
+        {8, Row::Wrapper, "8", [](Shop& shop, bool) { StartOrder(shop, {.RequiredWrapper = "wrap_red_classic"}); }},
+        {10, Row::Topping, "10",
+         [](Shop& shop, bool) {
+             StartOrder(shop, ToppedOrder);
+             shop.Assemble({.NoodleA = ToppedOrder.NoodleA,
+                            .NoodleB = ToppedOrder.NoodleB,
+                            .SeasoningA = ToppedOrder.SeasoningA,
+                            .SeasoningB = ToppedOrder.SeasoningB});
+         }},
+    };
+    for (const OrderLesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.row);
+        Shop shop = Shop::Learning(lesson.level);
+        lesson.bringUp(shop, true);
+        shop.Wait(0.2s);
+        ASSERT_EQ(Popup(), lesson.row);
+
+        shop.Flow().Patience().Penalize(1000);  // the customer gives up
+        shop.WaitUntil([&] { return !shop.Flow().ActiveOrder(); });
+        EXPECT_EQ(Popup(), 0) << "the trays are locked, and the next customer must be seen";
+        shop.Wait(2s);  // while the next customer comes forward
+        lesson.bringUp(shop, false);
+        shop.Wait(0.2s);
+        EXPECT_EQ(Popup(), lesson.row);
+        EXPECT_THAT(TutorialReports(shop), testing::Not(testing::Contains(lesson.report)));
+    }
+}
+
+// The popup about the two halves closes on any tap, so it hears every tap that is not taken from it.
+TEST(Tutorial, TheScreensOverAPopupTakeTheirTapsHoweverLongTheFingerStays) {
     Shop shop = Shop::Learning(1);
     shop.Tap("QueueSlot0");
     const auto popupDims = [&] {
@@ -178,13 +223,27 @@ TEST(Tutorial, ThePauseScreenLiesOverAPopupAndItsTapsLeaveThePopupOpen) {
             return std::holds_alternative<const Texture*>(item.content);
         });
     };
-    shop.PressEscape();
-    shop.Wait(0.5s);
-    EXPECT_FALSE(popupDims()) << "the pause screen dims already";
-    shop.Tap("ResumeButton");
-    shop.Wait(0.5s);
-    EXPECT_EQ(Popup(), Row::TwoSides);
-    EXPECT_TRUE(popupDims());
+    const std::function<void(std::string_view)> taps[] = {[&](auto path) { shop.QuickTap(path); },
+                                                          [&](auto path) { shop.LongTap(path, 0.5s); }};
+    const std::vector<std::string_view> trips[] = {{"ResumeButton"},
+                                                   {"HelpButton", "HelpScreen/BackButton", "ResumeButton"},
+                                                   {"SettingsButton", "SettingsScreen/BackButton", "ResumeButton"},
+                                                   {"CustomizeButton", "CustomizeScreen/BackButton", "ResumeButton"}};
+    for (const auto& tap : taps) {
+        for (const auto& trip : trips) {
+            SCOPED_TRACE(trip.front());
+            tap("PauseButton");
+            shop.Wait(0.5s);
+            EXPECT_FALSE(popupDims()) << "the pause screen dims already";
+            for (const std::string_view button : trip) tap(button);
+            shop.Wait(0.5s);
+            EXPECT_EQ(Popup(), Row::TwoSides);
+            EXPECT_TRUE(popupDims());
+        }
+    }
+    EXPECT_FALSE(TutorialController::HasSeenL1(L1Substep::TwoSides));
+    shop.TapAt(Wall);
+    EXPECT_TRUE(TutorialController::HasSeenL1(L1Substep::TwoSides));
 }
 
 TEST(Tutorial, AnOpenPopupFollowsAChangeOfLanguage) {
@@ -193,13 +252,44 @@ TEST(Tutorial, AnOpenPopupFollowsAChangeOfLanguage) {
     EXPECT_EQ(shop.TextOf("TutorialText"), Localization::FindLocale("ja")->texts.at("teaching_level_1_tap_customer"));
 }
 
-TEST(Tutorial, APlayerWhoLeavesTheFirstLessonHalfWayBeginsItAgain) {
+// What was learned stays learned, and is not reported again. The popup that was open comes back, with an order if it is
+// about one.
+TEST(Tutorial, AMenuTripInTheMiddleOfTheFirstLessonGoesOnWhereItLeftOff) {
+    const std::pair<int, std::function<void(Shop&)>> departures[] = {
+        {Row::TapCustomer, [](Shop&) {}},
+        {Row::TwoSides, [](Shop& shop) { shop.Tap("QueueSlot0"); }},
+        {Row::Noodle, ReachTheNoodles},
+    };
+    for (const auto& [row, reach] : departures) {
+        SCOPED_TRACE(row);
+        Shop shop = Shop::Learning(1);
+        reach(shop);
+        shop.WaitUntil([row] { return Popup() == row; });
+        std::vector<std::string> reports = TutorialReports(shop);
+
+        shop.LeaveForMenu();
+        shop.EnterPlay();
+        if (row != Row::TapCustomer && !shop.Flow().ActiveOrder()) {
+            shop.TakeAnyOrder();
+            reports.emplace_back("1");  // as for every customer chosen on this level
+        }
+        shop.Wait(0.2s);
+        EXPECT_EQ(Popup(), row);
+        EXPECT_EQ(TutorialReports(shop), reports);
+    }
+}
+
+TEST(Tutorial, APopupThatAnOrderBroughtComesBackIfTheOrderOutlastsATrip) {
     Shop shop = Shop::Learning(1);
-    ReachTheNoodles(shop);
-    shop.LeaveForMenu();
-    shop.EnterPlay();
-    EXPECT_EQ(Popup(), Row::TapCustomer);
-    EXPECT_FALSE(TutorialController::HasSeenL1(L1Substep::TwoSides));
+    shop.Tap("QueueSlot0");
+    ASSERT_EQ(Popup(), Row::TwoSides);
+    auto& tutorial = shop.The<TutorialController>();
+    tutorial.SetEnabled(false);
+    shop.Step();
+    EXPECT_EQ(Popup(), 0);
+    tutorial.SetEnabled(true);
+    shop.Step();
+    EXPECT_EQ(Popup(), Row::TwoSides);
 }
 
 TEST(Tutorial, AnEraseDoesNotStoreTheOpenPopupsStepAgain) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Domain/IngredientIds.h"
 #include "Engine/Canvas/Image.h"
@@ -86,6 +87,16 @@ TEST(EmotionHint, ShowsTheFeelingsOfItsLevelOnThePillsOfTheirSeasoningsInTheChos
         }
         shop.Flow().DebugCompleteLevel();
     }
+}
+
+TEST(EmotionHint, AHintThatATranslationLeavesEmptyShowsItsKey) {
+    Shop shop = Shop::AtLevel(21, 0, [](Shop& it) {
+        nlohmann::json texts = nlohmann::json::parse(*it.assets.Read("strings/en.json"));
+        texts[Hint::HintKey(21)] = "";
+        it.assets.overrides["strings/en.json"] = texts.dump();
+    });
+    shop.Wait(0.5s);
+    EXPECT_EQ(shop.TextOf("EmotionHint"), Hint::HintKey(21));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Canvas/Build.h"
 #include "Support/Shop.h"
 #include "UI/Shop/MemoryWallView.h"
+#include "UI/Shop/MemoryWallZoom.h"
 
 namespace Zarnel2::Testing {
 namespace {
@@ -84,6 +86,18 @@ TEST(MemoryWall, ATapBringsItToTheMiddleAndAnotherPutsItBackExactly) {
     EXPECT_EQ(wall.scale, 1);
     EXPECT_EQ(wall.position, rest);
     EXPECT_FALSE(wall.sortingOrder);
+}
+
+TEST(MemoryWall, AZoomWhoseContentIsGoneSwitchesItselfOff) {
+    Shop shop = Shop::AtLevel(1);
+    auto& zoom = shop.The<UI::MemoryWallZoom>();
+    Node& content = AddNode(shop.Find("MemoryWall"), "Content");
+    zoom.zoomContent = content;
+    content.Destroy();
+    shop.Tap("MemoryWall");
+    shop.Wait(0.5s);
+    EXPECT_FALSE(zoom.IsLive());
+    EXPECT_EQ(shop.Find("MemoryWall").scale, 1);
 }
 
 }  // namespace

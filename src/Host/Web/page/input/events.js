@@ -4,6 +4,8 @@
 export function forwardPointers(game, screen, stepNow) {
     const on = (type, listener) => screen.canvas.addEventListener(type, listener, { passive: false });
     const pressed = new Set();
+    const otherButtons = followOtherButtons(game);
+    for (const type of ["pointerdown", "pointermove", "pointerup"]) on(type, otherButtons);
 
     on("pointerdown", (event) => {
         if (event.button !== 0) return game.presence();
@@ -35,9 +37,32 @@ export function forwardPointers(game, screen, stepNow) {
     on("pointerdown", () => document.hasFocus() || focus());
 }
 
+/**
+ * A mouse button other than the left shows only that the player is there, but in every frame while it is held, as it
+ * does on the desktop. The buttons are read from each event of the mouse, since pressing one while another is down
+ * moves the pointer rather than pressing it. Returns the listener for those events.
+ */
+function followOtherButtons(game) {
+    const LEFT = 1;
+    let held = false;
+    const eachFrame = () => {
+        if (!held) return;
+        game.presence();
+        requestAnimationFrame(eachFrame);
+    };
+    const release = () => (held = false);
+    addEventListener("pointerup", release); // wherever on the page it is let go
+    addEventListener("blur", release);
+    return (event) => {
+        const wasHeld = held;
+        held = event.pointerType === "mouse" && (event.buttons & ~LEFT) !== 0;
+        if (held && !wasHeld) requestAnimationFrame(eachFrame);
+    };
+}
+
+/** A key that is held repeats itself, but it went down only once, and only that is the player's doing. */
 export function forwardKeys(game) {
     addEventListener("keydown", (event) => {
-        if (event.repeat) game.presence();
-        else game.key(event.key === "Escape");
+        if (!event.repeat) game.key(event.key === "Escape");
     });
 }
