@@ -122,16 +122,6 @@ Node& AddSpeechArea(Node& root, std::string name, Vec2 size, Speaker speaker) {
     return area;
 }
 
-std::vector<UI::SeasoningMaterialEntry> SeasoningPills(const Runtime::IngredientVisualCatalogSO& ingredients) {
-    std::vector<UI::SeasoningMaterialEntry> pills;
-    for (const auto& entry : ingredients.entries) {
-        if (entry.id.starts_with("season_")) {
-            pills.push_back({entry.id, &Art::Get("ingredients/" + entry.id + "_label")});
-        }
-    }
-    return pills;
-}
-
 void BuildOrderBubble(UI::CustomerView& view, Speaker speaker,
                       std::shared_ptr<const Runtime::IngredientVisualCatalogSO> ingredients) {
     Node& root = AddNode(view.GetNode(), "OrderBubble", {.size = OrderBubbleSize});
@@ -173,6 +163,16 @@ void BuildReactionBubble(UI::CustomerView& view, Speaker speaker) {
 }
 
 }  // namespace
+
+std::vector<UI::SeasoningMaterialEntry> SeasoningPills(const Runtime::IngredientVisualCatalogSO& ingredients) {
+    std::vector<UI::SeasoningMaterialEntry> pills;
+    for (const auto& entry : ingredients.entries) {
+        if (entry.id.starts_with("season_")) {
+            pills.push_back({entry.id, &Art::Get("ingredients/" + entry.id + "_label")});
+        }
+    }
+    return pills;
+}
 
 void BuildBubbles(UI::CustomerView& view, Speaker speaker,
                   std::shared_ptr<const Runtime::IngredientVisualCatalogSO> ingredients) {

@@ -1,6 +1,9 @@
 #include "Game/Tutorial.h"
 
 #include "Engine/Canvas/Build.h"
+#include "Engine/Canvas/HorizontalLayout.h"
+#include "Game/LoadShared.h"
+#include "Game/OrderBubble.h"
 #include "Game/Style.h"
 #include "Runtime/Tutorial/TutorialController.h"
 #include "UI/Hints/EmotionRolloutHintView.h"
@@ -38,11 +41,26 @@ UI::TutorialFocusMask& AddOverlay(Node& parent) {
     return mask;
 }
 
+/// A feeling on its pill, as an order shows it, and the seasoning that it stands for: "(Exciting) = Spicy".
+UI::EmotionRolloutHintView::FeelingRow AddFeelingRow(Node& notice, float y) {
+    constexpr float Height = 42;
+    Node& row = AddNode(notice, "Feeling", Offset(0, y).Sized(530, Height));
+    row.Add<HorizontalLayout>().spacing = 10;
+    Image& pill = AddImage(row, "Pill", "", Centred().Sized(0, Height));
+    Label& feeling = AddLabel(pill.GetNode(), "Word", OneLine(SmallestText), Ink, Filling());
+    AddLabel(row, "Equals", {.fontSize = 32, .bold = false}, Ink, Centred().Sized(24, Height)).SetText("=");
+    Label& flavour = AddLabel(row, "Seasoning", {.fontSize = 32, .bold = false}, Ink, Centred().Sized(0, Height));
+    return {row, pill, feeling, flavour};
+}
+
 /// Over the sign is the one place that no order reaches, even when its bubble has grown.
 void AddEmotionHint(Node& parent, const TutorialSubjects& subjects) {
     Node& notice = AddImage(parent, "EmotionHint", "ui/banner", At(310, 220).Sized(588, 182)).GetNode();
-    AddLabel(notice, "Text", Paragraph(32), Ink, Offset(0, 5).Sized(530, 130));
+    AddLabel(notice, "Text", Paragraph(32), Ink, Offset(0, 46).Sized(530, 44));
     auto& hint = notice.Add<UI::EmotionRolloutHintView>();
+    hint.feelingRows = {AddFeelingRow(notice, -2), AddFeelingRow(notice, -48)};
+    hint.seasoningPills =
+        SeasoningPills(*LoadShared<Runtime::IngredientVisualCatalogSO>("config/ingredient_visuals.json"));
     hint.flow = subjects.flow;
     hint.queue = subjects.queue;
 }

@@ -157,7 +157,7 @@ void OrderBubbleView::ApplyTopping(Ref<Node> node, const std::string& id) const 
 void OrderBubbleView::ApplySeasoningLabel(Ref<Node> textNode, const Pair& pair) const {
     if (!textNode) return;
     Node& label = *textNode->Parent();
-    ShowSprite(label.Get<Image>(), FindMaterial(pair.seasoningId));
+    ShowSprite(label.Get<Image>(), FindSeasoningMaterial(seasoningMaterials, pair.seasoningId));
 
     const std::string word =
         pair.seasoningText.empty() ? LocalizeIngredient(pair.seasoningId) : LocalizeKey(pair.seasoningText);
@@ -178,11 +178,11 @@ const Sprite* OrderBubbleView::FindIcon(const std::string& id) const {
     return entry ? entry->icon : nullptr;
 }
 
-const Sprite* OrderBubbleView::FindMaterial(const std::string& seasoningId) const {
-    const auto last = std::find_if(seasoningMaterials.rbegin(), seasoningMaterials.rend(), [&](const auto& entry) {
+const Sprite* FindSeasoningMaterial(std::span<const SeasoningMaterialEntry> entries, std::string_view seasoningId) {
+    const auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const SeasoningMaterialEntry& entry) {
         return entry.material && entry.seasoningId == seasoningId;
     });
-    return seasoningId.empty() || last == seasoningMaterials.rend() ? nullptr : last->material;
+    return seasoningId.empty() || last == entries.rend() ? nullptr : last->material;
 }
 
 }  // namespace Zarnel2::UI

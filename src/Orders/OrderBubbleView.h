@@ -1,6 +1,8 @@
 // Draws one order in its bubble: the service, the wrapper, and the two halves of the cup as icons or as words.
 #pragma once
 
+#include <span>
+
 #include "Domain/OrderBubbleData.h"
 #include "Engine/Canvas/HorizontalLayout.h"
 #include "Engine/Render/Sprite.h"
@@ -77,7 +79,6 @@ private:
     void ApplyTopping(Ref<Node> node, const std::string& id) const;
     void ApplySeasoningLabel(Ref<Node> textNode, const Pair& pair) const;
     const Sprite* FindIcon(const std::string& id) const;
-    const Sprite* FindMaterial(const std::string& seasoningId) const;
 
     Domain::OrderBubbleData _data;  // to be worded again when the language changes
     /// Whether the nodes show `_data`. Nothing but this view changes them, and nothing but the language changes what
@@ -86,6 +87,9 @@ private:
     int _activeArrowIndex = -1;
     bool _selectionHighlightOn = false;
 };
+
+/// The last entry of that seasoning that has a material, or null.
+const Sprite* FindSeasoningMaterial(std::span<const SeasoningMaterialEntry> entries, std::string_view seasoningId);
 
 /// Shows only the arrow at `index`, which may be none. Several places may share one arrow.
 void ShowOnlyArrow(const std::vector<Ref<Node>>& arrows, int index);

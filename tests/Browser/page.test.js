@@ -348,3 +348,22 @@ story(
         assert.equal(await phone.page.evaluate(() => visualViewport.scale), 1);
     },
 );
+
+story("Chinese, Japanese and Korean take an ellipsis from their own face, and letters from the game's", async (phone) => {
+    await phone.launch();
+    const widths = await phone.page.evaluate(async () => {
+        const { fontOf } = await import("./drawing/fonts.js");
+        const easel = document.createElement("canvas").getContext("2d");
+        const width = (text, locale) => {
+            easel.font = fontOf({ bold: false }, locale);
+            return easel.measureText(text).width;
+        };
+        return ["en", "zh-Hans", "zh-Hant", "ja", "ko"].map((locale) => [width("…", locale), width("Lv 21", locale)]);
+    });
+    const [[ellipsis, letters], ...eastAsian] = widths;
+    assert.ok(ellipsis < 50, `${ellipsis}`); // Quicksand's, at 64 to an em
+    for (const [theirs, ours] of eastAsian) {
+        assert.ok(Math.abs(theirs - 64) < 0.5, `${theirs}`); // as wide as an ideograph
+        assert.equal(ours, letters);
+    }
+});

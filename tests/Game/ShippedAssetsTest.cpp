@@ -66,9 +66,7 @@ TEST_F(ShippedAssets, EveryLocaleHasEveryTextThatTheGameAsksForOrAnotherLocaleHa
     }
 }
 
-TEST_F(ShippedAssets, AWordInABubbleMeansOneSeasoningAndAHintTeachesTheFeelingsOfItsLevel) {
-    using Hint = UI::EmotionRolloutHintView;
-    const std::regex decoration("<[^>]*>|\\s|=|＝");
+TEST_F(ShippedAssets, AWordInABubbleMeansOneSeasoning) {
     for (const Locale& locale : Localization::Locales()) {
         Names words;
         for (const std::string& id : config.seasonings) {
@@ -76,11 +74,6 @@ TEST_F(ShippedAssets, AWordInABubbleMeansOneSeasoningAndAHintTeachesTheFeelingsO
             const std::string feeling = locale.texts.at(BubbleWording::RollEmotionKeyword(id));
             const std::string flavour = locale.texts.at(BubbleWording::RollFlavorName(id));
             EXPECT_TRUE(words.insert(feeling).second && words.insert(flavour).second);
-            for (int level = Hint::FirstLevel; level <= Hint::LastLevel; ++level) {
-                if (!BubbleWording::IsEmotionAllowedForLevel(id, level)) continue;
-                EXPECT_THAT(std::regex_replace(locale.texts.at(Hint::HintKey(level)), decoration, ""),
-                            testing::HasSubstr(std::regex_replace(feeling + flavour, decoration, "")));
-            }
         }
     }
 }

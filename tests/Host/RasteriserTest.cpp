@@ -107,5 +107,21 @@ TEST_F(Rasterising, EachLocaleDrawsAnIdeographInItsOwnWay) {
     EXPECT_NE(bone("zh-Hans"), bone("zh-Hant"));
 }
 
+// Quicksand has these marks too, but sets them narrow and on the baseline, where an East Asian text wants an ellipsis
+// as wide as an ideograph and centred in it, and quotes in the manner of its own script.
+TEST_F(Rasterising, ChineseJapaneseAndKoreanTakeTheirPunctuationFromTheirOwnFace) {
+    const auto width = [&](const char* text, const char* locale) {
+        return Measured({.runs = {{text}}, .fontSize = 40, .locale = locale}).size.x;
+    };
+    EXPECT_LT(width("…", "en"), 30);
+    for (const char* locale : {"zh-Hans", "zh-Hant", "ja", "ko"}) {
+        EXPECT_NEAR(width("…", locale), 40, 0.5) << locale;
+        EXPECT_NEAR(width("まだ…", locale), 120, 0.5) << locale;
+        for (const char* quote : {"“", "’"}) EXPECT_GT(width(quote, locale), width(quote, "en") + 1) << locale;
+        // Letters and figures stay in the game's own face.
+        EXPECT_FLOAT_EQ(width("Lv 21", locale), width("Lv 21", "en")) << locale;
+    }
+}
+
 }  // namespace
 }  // namespace Zarnel2::Testing

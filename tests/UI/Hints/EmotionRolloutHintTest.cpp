@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Domain/IngredientIds.h"
+#include "Engine/Canvas/Image.h"
 #include "Engine/Services/Localization.h"
+#include "Orders/OrderBubbleView.h"
+#include "Runtime/Generation/BubbleWording.h"
 #include "Support/Shop.h"
 #include "UI/Hints/EmotionRolloutHintView.h"
 
@@ -40,6 +44,48 @@ TEST(EmotionHint, EachOfFourLevelsHasItsOwnWhichEndsWithTheLevel) {
         shop.Flow().DebugCompleteLevel();
         shop.Wait(0.6s);
         EXPECT_EQ(Hint::HasShownHint(level), taught) << level;
+    }
+}
+
+/// "Exciting on the pill of season_spicy = Spicy", for each feeling that the hint shows.
+std::vector<std::string> FeelingsShown() {
+    std::vector<std::string> shown;
+    for (const auto& row : Shop::Find("EmotionHint").Children()) {
+        if (row->name != "Feeling" || !row->IsActiveSelf()) continue;
+        const Sprite* pill = row->Find("Pill")->Get<Image>()->sprite;
+        shown.push_back(fmt::format("{} on {} = {}", row->Find("Pill/Word")->Get<Label>()->Text(),
+                                    pill ? pill->name : "nothing", row->Find("Seasoning")->Get<Label>()->Text()));
+    }
+    return shown;
+}
+
+/// Level 4 teaches that a word's colour is its packet's, so each feeling stands on the pill that an order gives it.
+std::vector<std::string> FeelingsTaughtOn(int level) {
+    using Runtime::BubbleWording;
+    const auto& pills = Shop::The<UI::OrderBubbleView>().seasoningMaterials;
+    std::vector<std::string> taught;
+    for (const char* id : {Domain::Ids::Spicy, Domain::Ids::Curry, Domain::Ids::Mala, Domain::Ids::Garlic,
+                           Domain::Ids::Seafood, Domain::Ids::Veggie, Domain::Ids::ClearSoup, Domain::Ids::Soy}) {
+        if (!BubbleWording::IsEmotionAllowedForLevel(id, level)) continue;
+        const auto pill = std::ranges::find(pills, std::string_view(id), &UI::SeasoningMaterialEntry::seasoningId);
+        taught.push_back(fmt::format("{} on {} = {}", Localization::Get(BubbleWording::RollEmotionKeyword(id)),
+                                     pill->material->name, Localization::Get(BubbleWording::RollFlavorName(id))));
+    }
+    return taught;
+}
+
+TEST(EmotionHint, ShowsTheFeelingsOfItsLevelOnThePillsOfTheirSeasoningsInTheChosenLanguage) {
+    Shop shop = Shop::AtLevel(21);
+    for (int level = 21; level <= 24; ++level) {
+        shop.WaitUntil([&] { return ShowsHintOf(level); });
+        for (const char* code : {"en", "ja", "ko"}) {
+            Localization::Select(*Localization::FindLocale(code));
+            shop.Step();
+            const std::vector<std::string> taught = FeelingsTaughtOn(level);
+            EXPECT_EQ(taught.size(), 2) << level;
+            EXPECT_EQ(FeelingsShown(), taught) << level << " " << code;
+        }
+        shop.Flow().DebugCompleteLevel();
     }
 }
 

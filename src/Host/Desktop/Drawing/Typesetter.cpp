@@ -1,8 +1,11 @@
 #include "Host/Desktop/Drawing/Typesetter.h"
 
 #include <array>
+#include <optional>
 
 #include <hb-ot.h>
+
+#include "Engine/Core/Utf8.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -26,6 +29,8 @@ struct Script {
     std::string_view locale;
     const char* language;
     const char* family;
+    /// Chinese, Japanese or Korean.
+    bool eastAsian = true;
 };
 
 constexpr std::array Scripts{
@@ -37,7 +42,7 @@ constexpr std::array Scripts{
 
 Script ScriptOf(std::string_view locale) {
     const auto found = std::ranges::find(Scripts, locale, &Script::locale);
-    return found != Scripts.end() ? *found : Script{locale, "en", Scripts.front().family};
+    return found != Scripts.end() ? *found : Script{locale, "en", Scripts.front().family, false};
 }
 
 float ScaleOf(const TextBlock& block) {
@@ -54,12 +59,48 @@ PangoAttribute* Foreground(Color color) {
     return pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b));
 }
 
+void Span(PangoAttrList* attributes, PangoAttribute* attribute, std::size_t start, std::size_t end) {
+    attribute->start_index = static_cast<guint>(start);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, attribute);
+}
+
+PangoAttribute* Families(const TextRun& run, const Script& script, bool scriptFirst) {
+    // Quicksand's regular weight is too thin to read on a small screen.
+    const std::string quicksand = run.bold ? "Quicksand" : "Quicksand Medium,Quicksand";
+    const std::string families = scriptFirst ? script.family + (',' + quicksand) : quicksand + ',' + script.family;
+    return pango_attr_family_new(families.c_str());
+}
+
+/// Marks that both faces have. Quicksand sets them narrow and on the baseline, where Chinese, Japanese and Korean want
+/// them as wide as an ideograph and centred in it.
+bool IsSharedPunctuation(char32_t character) {
+    return character >= U'\u2000' && character <= U'\u206F';
+}
+
+/// Each stretch of shared punctuation goes to the script's own face first. Pango takes the later of two families.
+void AddPunctuationFaces(PangoAttrList* attributes, const Script& script, const TextRun& run, std::size_t start) {
+    std::string_view rest = run.text;
+    std::optional<std::size_t> stretch;
+    const auto close = [&](std::size_t end) {
+        if (stretch) Span(attributes, Families(run, script, true), *stretch, end);
+        stretch.reset();
+    };
+    while (!rest.empty()) {
+        const std::size_t at = start + run.text.size() - rest.size();
+        if (!IsSharedPunctuation(Utf8::Next(rest))) {
+            close(at);
+        } else if (!stretch) {
+            stretch = at;
+        }
+    }
+    close(start + run.text.size());
+}
+
 void AddStyle(PangoAttrList* attributes, const TextBlock& block, const TextRun& run, std::size_t start) {
     const Script script = ScriptOf(block.locale);
-    // Quicksand's regular weight is too thin to read on a small screen.
-    const std::string families = (run.bold ? "Quicksand," : "Quicksand Medium,Quicksand,") + std::string(script.family);
     for (PangoAttribute* attribute : {
-             pango_attr_family_new(families.c_str()),
+             Families(run, script, false),
              pango_attr_language_new(pango_language_from_string(script.language)),
              pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM),
              pango_attr_style_new(run.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
@@ -68,10 +109,9 @@ void AddStyle(PangoAttrList* attributes, const TextBlock& block, const TextRun& 
              pango_attr_insert_hyphens_new(false),
              Foreground(run.color),
          }) {
-        attribute->start_index = static_cast<guint>(start);
-        attribute->end_index = static_cast<guint>(start + run.text.size());
-        pango_attr_list_insert(attributes, attribute);
+        Span(attributes, attribute, start, start + run.text.size());
     }
+    if (script.eastAsian) AddPunctuationFaces(attributes, script, run, start);
 }
 
 PangoRectangle BoundsOf(PangoLayout* layout) {

@@ -14,10 +14,22 @@ const FALLBACKS = {
     ko: '"Apple SD Gothic Neo", "Noto Sans CJK KR", ',
 };
 
+/**
+ * Quicksand without its general punctuation (U+2000 to U+206F), for the languages above: it sets an ellipsis or a
+ * quote narrow and on the baseline, where they want their own faces' marks, as wide as an ideograph and centred.
+ */
+const LETTERS = "Quicksand Letters";
+
 export async function addFont(file, style) {
-    document.fonts.add(await new FontFace("Quicksand", file, { weight: weightOf(style) }).load());
+    const weight = weightOf(style);
+    const faces = [
+        new FontFace("Quicksand", file, { weight }),
+        new FontFace(LETTERS, file, { weight, unicodeRange: "U+0-1FFF, U+2070-10FFFF" }),
+    ];
+    for (const face of await Promise.all(faces.map((face) => face.load()))) document.fonts.add(face);
 }
 
 export function fontOf(run, locale) {
-    return `${run.italic ? "italic " : ""}${weightOf(run)} ${EM}px Quicksand, ${FALLBACKS[locale] ?? ""}sans-serif`;
+    const quicksand = locale in FALLBACKS ? `"${LETTERS}"` : "Quicksand";
+    return `${run.italic ? "italic " : ""}${weightOf(run)} ${EM}px ${quicksand}, ${FALLBACKS[locale] ?? ""}sans-serif`;
 }
