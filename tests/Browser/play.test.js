@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import * as shop from "./support/shop.js";
+import { alike } from "./support/phone.js";
 import { story } from "./support/story.js";
 
 async function launchIntoLevelOne(phone) {
@@ -43,9 +44,9 @@ story("a cancelled touch ends its drag, and drops nothing", async (phone) => {
     const emptyCup = await phone.steadyLook(shop.CUP_LEFT);
 
     await phone.carry(shop.NOODLES, shop.CUP_LEFT);
-    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture !== emptyCup); // the noodles are being carried
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => !alike(picture, emptyCup)); // the noodles are being carried
     await phone.touch("touchCancel");
-    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture === emptyCup); // and they are gone
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => alike(picture, emptyCup)); // and they are gone
 }, { needs: ["cancelledTouch"] });
 
 story("the sign opens the keyboard from inside each tap, and takes an input method's text", async (phone) => {
@@ -87,9 +88,9 @@ story("hiding the page saves at once, and the game stands still until it is show
     assert.equal((await shop.storedRecord(phone)).shopName, "Half");
     const hidden = await phone.look(shop.LONE_CUSTOMER, 200);
     await phone.wait(0.7); // a customer breathes and sways all the time
-    assert.ok((await phone.look(shop.LONE_CUSTOMER, 200)) === hidden, "it stands still");
+    assert.ok(alike(await phone.look(shop.LONE_CUSTOMER, 200), hidden), "it stands still");
     await phone.setHidden(false);
-    await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => picture !== hidden, { reach: 200 });
+    await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => !alike(picture, hidden), { reach: 200 });
 });
 
 for (const [what, elsewhere, isKept] of [

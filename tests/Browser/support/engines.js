@@ -24,8 +24,16 @@ const NO_CANCEL = "W3C actions have no way to cancel a touch";
 /** What each engine's driver cannot do, and why, by what a story may need. */
 const LACKING = {
     chromium: {},
-    firefox: { devtools: NO_DEVTOOLS, cancelledTouch: NO_CANCEL },
-    webkit: { devtools: NO_DEVTOOLS, cancelledTouch: NO_CANCEL },
+    firefox: {
+        devtools: NO_DEVTOOLS,
+        cancelledTouch: NO_CANCEL,
+        audioInSteps: "Firefox's OfflineAudioContext cannot be suspended, to be played in steps",
+    },
+    webkit: {
+        devtools: NO_DEVTOOLS,
+        cancelledTouch: NO_CANCEL,
+        locale: "WebKitGTK gives a page the languages of the system's locale, which a driver cannot set",
+    },
 };
 
 function onPath(name) {
@@ -109,6 +117,7 @@ const firefoxBrowser = lazily((locale) =>
             "dom.w3c_touch_events.enabled": 1, // as on a phone, rather than as on a computer without a touch screen
             "intl.accept_languages": locale,
             "media.autoplay.default": 0,
+            "media.cubeb.force_mock_context": true, // for a machine without a sound card
         },
         protocolTimeout: TIMEOUT_MILLISECONDS,
     }),
@@ -180,12 +189,6 @@ function actionsOf(pointer, steps) {
     return [{ type: "pointer", id: pointer === "touch" ? "finger" : "mouse", parameters, actions: steps }];
 }
 
-/** MiniBrowser says whether it has touch only when asked for it: one that does not, is touched with the mouse. */
-async function pointerOf(driver) {
-    const tried = new Command("actions").setParameter("actions", actionsOf("touch", [{ type: "pause", duration: 0 }]));
-    return (await driver.execute(tried).then(() => "touch", () => "mouse"));
-}
-
 /** Sizes the window so that its viewport is as near `viewport` as the window lets it be. */
 async function fitWindow(driver, { width, height }) {
     const inside = () => driver.executeScript("return [innerWidth, innerHeight]");
@@ -195,12 +198,10 @@ async function fitWindow(driver, { width, height }) {
     await driver.manage().window().setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
 }
 
-async function openWebKit({ locale = "en-GB", viewport = { width: 390, height: 844 } }, hear, site) {
+async function openWebKit({ viewport = { width: 390, height: 844 } }, hear, site) {
     site.addScript(reportFaultsToServer, FAULT_PATH);
     const port = await freePort();
-    const language = locale.replace("-", "_");
-    const env = { ...process.env, LANGUAGE: language, LANG: `${language}.UTF-8` };
-    const service = spawn(onPath("WebKitWebDriver"), [`--port=${port}`], { env, stdio: "ignore" });
+    const service = spawn(onPath("WebKitWebDriver"), [`--port=${port}`], { stdio: "ignore" });
     const binary = join(MINI_BROWSER_FOLDERS.find(existsSync) ?? MINI_BROWSER_FOLDERS[0], "MiniBrowser");
     const capabilities = {
         browserName: "MiniBrowser",
@@ -217,7 +218,8 @@ async function openWebKit({ locale = "en-GB", viewport = { width: 390, height: 8
     }
     await driver.manage().setTimeouts({ script: TIMEOUT_MILLISECONDS });
     await fitWindow(driver, viewport);
-    const pointer = await pointerOf(driver);
+    // Its driver takes touch actions, but gives the page the mouse's events for them: so it is driven as a mouse.
+    const pointer = "mouse";
     const act = (steps) => driver.execute(new Command("actions").setParameter("actions", actionsOf(pointer, steps)));
     const at = ({ x, y }) => ({ type: "pointerMove", duration: 0, x: Math.round(x), y: Math.round(y) });
     const touches = {

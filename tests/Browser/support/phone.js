@@ -26,6 +26,16 @@ function listenToThePage() {
 /** What the page makes itself, as an image from its own text, comes from nowhere. */
 const isForeign = (url, site) => /^https?:/.test(url) && new URL(url).origin !== new URL(site).origin;
 
+/** Most that a colour may be off by, in one of its channels, in pictures that are the same: Firefox rounds its art's
+ * colours a little differently each time that it paints it. */
+const ROUNDING = 2;
+
+/** Whether two pictures of `look` are the same, but for rounding. */
+export function alike(picture, other) {
+    const [one, two] = [picture, other].map((it) => Buffer.from(it, "base64"));
+    return one.length === two.length && one.every((value, i) => Math.abs(value - two[i]) <= ROUNDING);
+}
+
 export { closeBrowsers };
 
 export class Phone {
@@ -156,7 +166,12 @@ export class Phone {
     async launch() {
         await this.visit();
         await this.waitUntil(() => document.getElementById("curtain") !== null);
-        await this.waitUntil(() => document.getElementById("curtain").getClientRects().length === 0);
+        await this.curtainLifted();
+    }
+
+    /** Once the game shows. */
+    curtainLifted() {
+        return this.waitUntil(() => document.getElementById("curtain").getClientRects().length === 0);
     }
 
     /** The parameters of each analytics event of this name since the page was loaded. */
@@ -281,7 +296,7 @@ export class Phone {
 
     /** A picture that has stopped changing. */
     steadyLook(point, reach) {
-        return this.lookUntil(point, (picture, previous) => picture === previous, { reach });
+        return this.lookUntil(point, (picture, previous) => previous !== null && alike(picture, previous), { reach });
     }
 
     /** Where a point of the stage is in the viewport, in CSS pixels. */
