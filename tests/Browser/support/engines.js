@@ -117,6 +117,7 @@ const firefoxBrowser = lazily((locale) =>
             "dom.w3c_touch_events.enabled": 1, // as on a phone, rather than as on a computer without a touch screen
             "intl.accept_languages": locale,
             "media.autoplay.default": 0,
+            "privacy.reduceTimerPrecision": false, // for frames timed to the microsecond, as in the other engines
             "media.cubeb.force_mock_context": true, // for a machine without a sound card
         },
         protocolTimeout: TIMEOUT_MILLISECONDS,

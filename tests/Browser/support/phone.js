@@ -39,7 +39,7 @@ export function alike(picture, other) {
 export { closeBrowsers };
 
 export class Phone {
-    engine = engineName();
+    engine;
     /** Console errors, uncaught exceptions and requests to other origins. */
     faults = [];
     expectsFaults = false;
@@ -51,8 +51,8 @@ export class Phone {
     #notches = NO_NOTCHES;
 
     /** `device` adds to the options of the browser's context: a viewport, a pixel ratio, a locale. */
-    static async switchOn(device = {}) {
-        const phone = new Phone();
+    static async switchOn(device = {}, engine = engineName()) {
+        const phone = new Phone(engine);
         const hear = {
             fault: (text) => phone.faults.push(text),
             warning: (text) => phone.warnings.push(text),
@@ -62,6 +62,10 @@ export class Phone {
         phone.#tab = await openTab(phone.engine, device, hear, phone.#site);
         phone.addInitScript(listenToThePage);
         return phone;
+    }
+
+    constructor(engine) {
+        this.engine = engine;
     }
 
     get url() {
