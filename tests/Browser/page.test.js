@@ -69,10 +69,14 @@ story("a context that is lost again while the picture is being set up comes back
             };
         };
         canvas.addEventListener("webglcontextrestored", restored, { once: true });
+        window.losses = 0;
+        canvas.addEventListener("webglcontextlost", () => ++window.losses);
         window.switcher = switcher;
     });
-    for (const change of ["loseContext", "restoreContext", "restoreContext"]) {
+    // Each after the browser has told of the loss before it: a context that is not lost yet cannot be restored.
+    for (const [change, losses] of [["loseContext", 1], ["restoreContext", 2], ["restoreContext", 2]]) {
         await phone.evaluate((change) => switcher[change](), change);
+        await phone.waitUntil((losses) => window.losses >= losses, losses);
         await phone.frames(10);
     }
     await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => alike(picture, before));
