@@ -17,6 +17,7 @@ import { FAULT_PATH } from "./site.js";
 
 export const ENGINE_NAMES = ["chromium", "firefox", "webkit"];
 const SOFTWARE_WEBGL = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+/** Where Debian's WebKitGTK puts its MiniBrowser, which is on no PATH. */
 const MINI_BROWSER_FOLDERS = ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1", "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1"];
 const TIMEOUT_MILLISECONDS = 60_000;
 const NO_DEVTOOLS = "only Chromium's driver speaks the DevTools protocol";
