@@ -1,12 +1,16 @@
-// Prints what the browser build weighs, and how long its frames take on a slowed processor.
+// Prints what the browser build weighs, and how long its frames on level 100 take in each engine, side by side.
+//
+// Chromium's processor is slowed, as a phone's would be, and its figures come with those of a fixed work slowed alike,
+// to tell the slowing's pauses from the game's work. Firefox and WebKitGTK cannot be slowed: they run as they are.
 
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { loadavg } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { Phone } from "./support/phone.js";
+import { ENGINE_NAMES } from "./support/engines.js";
+import { Phone, closeBrowsers } from "./support/phone.js";
 import * as shop from "./support/shop.js";
-import { SITE_FOLDER, openSite } from "./support/site.js";
+import { SITE_FOLDER } from "./support/site.js";
 
 const SLOWDOWN = 4;
 const ORDERS = 6;
@@ -57,15 +61,29 @@ async function busyMilliseconds(phone) {
 
 function summary(times) {
     const sorted = [...times].sort((a, b) => a - b);
-    const at = (part) => sorted[Math.floor(part * (sorted.length - 1))].toFixed(1);
+    const at = (part) => sorted[Math.floor(part * (sorted.length - 1))];
     const mean = sorted.reduce((sum, time) => sum + time) / sorted.length;
     const over = (100 * sorted.filter((time) => time > FRAME_AIM_MS).length) / sorted.length;
     return {
         mean,
+        p95: at(0.95),
+        over,
+        longest: at(1),
         text:
-            `mean ${mean.toFixed(1)} ms, median ${at(0.5)}, 95th percentile ${at(0.95)}, 99.9th ${at(0.999)}, ` +
-            `longest ${at(1)}; ${over.toFixed(1)}% over ${FRAME_AIM_MS} ms`,
+            `mean ${mean.toFixed(1)} ms, median ${at(0.5).toFixed(1)}, 95th percentile ${at(0.95).toFixed(1)}, ` +
+            `99.9th ${at(0.999).toFixed(1)}, longest ${at(1).toFixed(1)}; ${over.toFixed(1)}% over ${FRAME_AIM_MS} ms`,
     };
+}
+
+/** The smallest step of the page's clock, which some engines round to whole milliseconds. */
+function clockStep() {
+    let step = Infinity;
+    for (let i = 0, last = performance.now(); i < 200000 && step > 0.001; ++i) {
+        const now = performance.now();
+        if (now > last) step = Math.min(step, now - last);
+        last = now;
+    }
+    return step;
 }
 
 /**
@@ -110,40 +128,72 @@ async function timeFixedWork(phone, frames, aimMilliseconds) {
     return times;
 }
 
-async function printFrames(phone) {
+/** Chromium's own account: what else its thread did, and frames of fixed work slowed alike. */
+async function printChromiumDetails(phone, game, count) {
     const busy = await busyMilliseconds(phone);
-    const times = await phone.page.evaluate(() => frameTimes);
-    const game = summary(times);
-    console.log(
-        `level 100, processor slowed ${SLOWDOWN} times, load ${loadavg()[0].toFixed(1)}, ${times.length} frames:`,
-    );
-    console.log(`  ${game.text}`);
-    console.log(`  with the browser's own share of the thread, mean ${(busy / times.length).toFixed(1)} ms`);
-    const fixed = summary(await timeFixedWork(phone, times.length, game.mean));
-    console.log(`the same number of frames of fixed work, slowed alike, load ${loadavg()[0].toFixed(1)}:`);
+    console.log(`chromium, with the browser's own share of the thread: mean ${(busy / count).toFixed(1)} ms`);
+    const fixed = summary(await timeFixedWork(phone, count, game.mean));
+    console.log(`chromium, as many frames of fixed work, slowed alike, load ${loadavg()[0].toFixed(1)}:`);
     console.log(`  ${fixed.text}`);
 }
 
 async function playLevel100(phone) {
-    await phone.page.addInitScript(timeFrames);
-    await phone.page.addInitScript(spareTheGraphicsCard);
-    await phone.store(shop.veteranAt(100));
+    phone.addInitScript(timeFrames);
+    phone.addInitScript(spareTheGraphicsCard);
+    phone.store(shop.veteranAt(100));
     await phone.launch();
     await shop.enterPlay(phone);
-    await phone.devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
-    await phone.devtools.send("Performance.enable");
-    await phone.page.evaluate(() => (frameTimes.length = 0));
+    if (phone.engine === "chromium") {
+        await phone.devtools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+        await phone.devtools.send("Performance.enable");
+    }
+    await phone.evaluate(() => (frameTimes.length = 0));
     for (let order = 0; order < ORDERS; ++order) {
         await shop.takeOrder(phone, FIRST_CUSTOMER);
         await shop.fillCup(phone);
         await phone.tap(shop.EAT_IN_BUTTON);
         await phone.wait(5);
     }
+    return phone.evaluate(() => frameTimes);
+}
+
+/** One engine at a time, so that none takes the machine from another. */
+async function measureEngine(engine) {
+    const phone = await Phone.switchOn({ deviceScaleFactor: 3 }, engine);
+    try {
+        const times = await playLevel100(phone);
+        const game = summary(times);
+        const step = await phone.evaluate(clockStep);
+        const ratio = await phone.evaluate(() => devicePixelRatio);
+        console.log(`${engine}: ${times.length} frames at pixel ratio ${ratio}, load ${loadavg()[0].toFixed(1)}`);
+        console.log(`  ${game.text}; its clock counts in steps of ${step.toFixed(3)} ms`);
+        if (engine === "chromium") await printChromiumDetails(phone, game, times.length);
+        return { engine, ...game, step };
+    } finally {
+        await phone.switchOff();
+    }
+}
+
+function printSideBySide(results) {
+    const row = (name, values) => console.log(name.padEnd(24) + values.map((it) => it.padStart(16)).join(""));
+    const slowing = (engine) => (engine === "chromium" ? `slowed ${SLOWDOWN}x` : "as it runs");
+    console.log("\nlevel 100, the game's frames:");
+    row("", results.map(({ engine }) => engine));
+    row("", results.map(({ engine }) => slowing(engine)));
+    row("mean (ms)", results.map(({ mean }) => mean.toFixed(2)));
+    row("95th percentile (ms)", results.map(({ p95 }) => p95.toFixed(2)));
+    row(`over ${FRAME_AIM_MS} ms`, results.map(({ over }) => `${over.toFixed(1)}%`));
+    row("longest (ms)", results.map(({ longest }) => longest.toFixed(2)));
+    row("clock step (ms)", results.map(({ step }) => step.toFixed(3)));
+    console.log(
+        "Firefox's and WebKitGTK's figures compare with each other: the same work on the same unslowed processor, " +
+            "though a clock that counts whole milliseconds rounds each frame. Chromium's are slowed, as a phone's " +
+            "processor would be, and compare only with Chromium's own from other runs, and with its fixed work above.",
+    );
 }
 
 printSizes();
-const site = await openSite();
-const phone = await Phone.switchOn(site, { deviceScaleFactor: 3 });
-await playLevel100(phone);
-await printFrames(phone);
-await site.close();
+const results = [];
+for (const engine of ENGINE_NAMES) results.push(await measureEngine(engine));
+await closeBrowsers();
+printSideBySide(results);

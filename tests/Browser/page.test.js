@@ -1,13 +1,14 @@
 import assert from "node:assert/strict";
 import * as shop from "./support/shop.js";
+import { alike } from "./support/phone.js";
 import { story } from "./support/story.js";
 
-const canvasSize = (phone) => phone.page.locator("#screen").evaluate(({ width, height }) => [width, height]);
-
-async function shown(phone, id) {
-    await phone.page.locator(id).waitFor();
-    return phone.page.locator(id).textContent();
-}
+const canvasSize = (phone) =>
+    phone.evaluate(() => {
+        const { width, height } = document.getElementById("screen");
+        return [width, height];
+    });
+const emptyMain = (phone) => phone.serve("main.js", { body: "", type: "text/javascript" });
 
 story(
     "it fills the screen at the pixel ratio, follows a rotation and a new ratio, and keeps clear of a notch",
@@ -17,33 +18,33 @@ story(
 
         await phone.page.setViewportSize({ width: 844, height: 390 });
         await phone.setNotches({ left: 300, bottom: 60 }); // so deep that the button would be missed without it
-        await phone.page.waitForFunction(() => document.getElementById("screen").width === 1688);
+        await phone.waitUntil(() => document.getElementById("screen").width === 1688);
         assert.deepEqual(await canvasSize(phone), [1688, 780]);
 
         // As on a move to a screen of another pixel ratio: the page keeps its size in its own pixels.
         const metrics = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
         await phone.devtools.send("Emulation.setDeviceMetricsOverride", metrics);
-        await phone.page.waitForFunction(() => document.getElementById("screen").width === 2532);
+        await phone.waitUntil(() => document.getElementById("screen").width === 2532);
         assert.deepEqual(await canvasSize(phone), [2532, 1170]);
         await phone.tap(shop.START_BUTTON);
         await phone.waitForReport("game_start_from_menu");
     },
-    { deviceScaleFactor: 2 },
+    { device: { deviceScaleFactor: 2 }, needs: ["devtools"] }, // to turn the phone, and move it to another screen
 );
 
 story("the picture comes back after the WebGL context is lost, and a lasting loss is told of", async (phone) => {
     await phone.launch();
     const before = await phone.steadyLook(shop.LANGUAGE_BUTTON);
-    const switcher = await phone.page
-        .locator("#screen")
-        .evaluateHandle((canvas) => canvas.getContext("webgl").getExtension("WEBGL_lose_context"));
+    await phone.evaluate(() => {
+        window.switcher = document.getElementById("screen").getContext("webgl").getExtension("WEBGL_lose_context");
+    });
     const loseAndRestore = async (isMessageShown) => {
-        await switcher.evaluate((it) => it.loseContext());
-        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture !== before);
-        if (isMessageShown) assert.match(await shown(phone, "#failure"), /stopped working/);
-        await switcher.evaluate((it) => it.restoreContext());
-        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === before);
-        assert.ok(await phone.page.locator("#curtain").isHidden());
+        await phone.evaluate(() => switcher.loseContext());
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => !alike(picture, before));
+        if (isMessageShown) assert.match(await phone.shown("#failure"), /stopped working/);
+        await phone.evaluate(() => switcher.restoreContext());
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => alike(picture, before));
+        assert.ok(!(await phone.isVisible("#curtain")));
     };
     await loseAndRestore(false);
     await loseAndRestore(true);
@@ -54,7 +55,8 @@ story("the picture comes back after the WebGL context is lost, and a lasting los
 story("a context that is lost again while the picture is being set up comes back all the same", async (phone) => {
     await phone.launch();
     const before = await phone.steadyLook(shop.LANGUAGE_BUTTON);
-    const switcher = await phone.page.locator("#screen").evaluateHandle((canvas) => {
+    await phone.evaluate(() => {
+        const canvas = document.getElementById("screen");
         const switcher = canvas.getContext("webgl").getExtension("WEBGL_lose_context");
         // As when the graphics processor is reset twice in a row: the second time, as the game makes its shaders.
         const restored = () => {
@@ -67,20 +69,26 @@ story("a context that is lost again while the picture is being set up comes back
             };
         };
         canvas.addEventListener("webglcontextrestored", restored, { once: true });
-        return switcher;
+        window.losses = 0;
+        canvas.addEventListener("webglcontextlost", () => ++window.losses);
+        window.switcher = switcher;
     });
-    for (const change of ["loseContext", "restoreContext", "restoreContext"]) {
-        await switcher.evaluate((it, change) => it[change](), change);
+    // Each after the browser has told of the loss before it: a context that is not lost yet cannot be restored.
+    for (const [change, losses] of [["loseContext", 1], ["restoreContext", 2], ["restoreContext", 2]]) {
+        await phone.evaluate((change) => switcher[change](), change);
+        await phone.waitUntil((losses) => window.losses >= losses, losses);
         await phone.frames(10);
     }
-    await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === before);
-    assert.ok(await phone.page.locator("#failure").isHidden());
+    await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => alike(picture, before));
+    assert.ok(!(await phone.isVisible("#failure")));
+    await phone.tap(shop.START_BUTTON); // and it still plays
+    await phone.waitForReport("game_start_from_menu");
 });
 
 story("a picture whose canvas loses its context before it is handed over is painted again", async (phone) => {
-    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    emptyMain(phone);
     await phone.visit();
-    const answers = await phone.page.evaluate(async () => {
+    const answers = await phone.evaluate(async () => {
         const { Easel } = await import("./drawing/easel.js");
         const easel = new Easel(null);
         const imprint = { size: { x: 8, y: 8 }, origin: { x: 1, y: 1 }, scale: { x: 1, y: 1 }, mayBeKept: true };
@@ -102,6 +110,28 @@ story("a picture whose canvas loses its context before it is handed over is pain
     assert.deepEqual(answers, [null, true, 255]);
 });
 
+story("art that is drawn at a shape other than its own fills that shape, and is not fitted inside it", async (phone) => {
+    emptyMain(phone);
+    await phone.visit();
+    const across = await phone.evaluate(async () => {
+        const { Easel } = await import("./drawing/easel.js");
+        const { Illustrator } = await import("./drawing/illustrator.js");
+        const tall = `<svg xmlns="http://www.w3.org/2000/svg" width="10" height="90" viewBox="0 0 10 90">
+            <rect width="10" height="90" fill="#0000ff"/></svg>`;
+        const easel = new Easel(null);
+        const illustrator = new Illustrator({ "tall.svg": tall }, easel);
+        // Nine times as wide and a third as high: a band, as a sky is stretched across the screen.
+        const band = () => illustrator.paint("band", "tall.svg", 90, 30, 0, 0, 9, 1 / 3, false);
+        for (let pixels = null; ; await new Promise((resolve) => setTimeout(resolve, 20))) {
+            band();
+            easel.paintWaiting(1000);
+            pixels = easel.take("band");
+            if (pixels) return [2, 45, 87].map((x) => [...pixels.subarray(4 * (15 * 90 + x), 4 * (15 * 90 + x) + 4)]);
+        }
+    });
+    assert.deepEqual(across, [[0, 0, 255, 255], [0, 0, 255, 255], [0, 0, 255, 255]]);
+});
+
 /** Each makes the page wait longer for its art than a browser that is often idle would. */
 const IDLE_TROUBLES = {
     "a browser without idle callbacks": () => (window.requestIdleCallback = undefined),
@@ -114,21 +144,21 @@ for (const [trouble, cause] of Object.entries(IDLE_TROUBLES)) {
     story(`the art still comes to ${trouble}`, async (phone) => {
         await phone.launch();
         const whole = await phone.steadyLook(shop.LANGUAGE_BUTTON);
-        await phone.page.addInitScript(cause);
+        phone.addInitScript(cause);
         await phone.launch();
-        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => picture === whole, { seconds: 10 });
+        await phone.lookUntil(shop.LANGUAGE_BUTTON, (picture) => alike(picture, whole), { seconds: 10 });
     });
 }
 
 story("the work between frames shares each idle moment as it would share moments of its own", async (phone) => {
     phone.expectsFaults = true; // a work that fails is still told of
-    await phone.page.addInitScript(() => {
+    phone.addInitScript(() => {
         window.moments = [];
         window.requestIdleCallback = (run, options) => window.moments.push({ run, isTimed: options?.timeout > 0 });
     });
-    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    emptyMain(phone);
     await phone.visit();
-    const seen = await phone.page.evaluate(async () => {
+    const seen = await phone.evaluate(async () => {
         const { betweenFrames } = await import("./idle.js");
         const [done, failures] = [[], []];
         window.addEventListener("error", (event) => failures.push(event.message));
@@ -168,7 +198,7 @@ story(
     "the first language is the browser's",
     async (phone) => {
         const buttonWith = async (choice) => {
-            await phone.page.evaluate((entries) => {
+            await phone.evaluate((entries) => {
                 localStorage.clear(); // and so the list of the game's keys, which does not name these
                 Object.assign(localStorage, entries);
             }, choice);
@@ -177,21 +207,22 @@ story(
         };
         await phone.launch();
         const unchosen = await buttonWith({});
-        assert.ok(unchosen === (await buttonWith({ lang_user_set: 1, lang_code: "ja" })));
-        assert.ok(unchosen !== (await buttonWith({ lang_code: "en" })));
+        assert.ok(alike(unchosen, await buttonWith({ lang_user_set: 1, lang_code: "ja" })));
+        assert.ok(!alike(unchosen, await buttonWith({ lang_code: "en" })));
     },
-    { locale: "ja-JP" },
+    { device: { locale: "ja-JP" }, needs: ["locale"] },
 );
 
 story("a progress bar shows while it loads, and the title does not wait for the sound", async (phone) => {
-    await phone.page.route("**/*.ogg", () => {});
-    const held = new Promise((resolve) => phone.page.route("**/zarnel.wasm", resolve));
+    phone.serve(/\.ogg$/, "stall");
+    const held = phone.holdBack("zarnel.wasm");
     await phone.visit();
-    await phone.page.waitForFunction(() => document.getElementById("progress")?.value > 0.3);
-    assert.ok(await phone.page.locator("#progress").evaluate((bar) => bar.value < 1 && bar.checkVisibility()));
+    await phone.waitUntil(() => document.getElementById("progress")?.value > 0.3);
+    assert.ok(await phone.evaluate(() => document.getElementById("progress").value < 1));
+    assert.ok(await phone.isVisible("#progress"));
 
-    await (await held).continue();
-    await phone.page.locator("#curtain").waitFor({ state: "hidden" });
+    (await held)();
+    await phone.curtainLifted();
     await shop.enterPlay(phone);
 });
 
@@ -213,19 +244,28 @@ const BROKEN_STORAGE = {
 };
 for (const [state, breakStorage] of Object.entries(BROKEN_STORAGE)) {
     story(`storage that is ${state} gives a warning, and play goes on`, async (phone) => {
-        await phone.page.addInitScript(breakStorage);
+        phone.addInitScript(breakStorage);
         await phone.launch();
         await phone.tap(shop.START_BUTTON);
         await phone.waitForReport("level_enter");
-        assert.match(await phone.page.locator("#warning").textContent(), /not being saved/);
+        assert.match(await phone.shown("#warning"), /not being saved/);
         assert.match(phone.warnings.join(), /Save failed/);
     });
 }
 
+story("a saved game that is junk is told of on the console, and play goes on", async (phone) => {
+    phone.store({ zarn_save: "{ not a saved game" });
+    await phone.launch();
+    await phone.tap(shop.START_BUTTON);
+    await phone.waitForReport("level_enter");
+    assert.deepEqual(await phone.reported("level_enter"), [{ level_number: 1, hearts_target: 5, max_accessible_level: 110 }]);
+    assert.match(phone.warnings.join(), /Load failed/);
+});
+
 story("the game touches only its own keys, and takes up a game that was saved before it listed them", async (phone) => {
-    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    emptyMain(phone);
     await phone.visit();
-    const seen = await phone.page.evaluate(async () => {
+    const seen = await phone.evaluate(async () => {
         const { Storage } = await import("./storage.js");
         Object.assign(localStorage, { theme: "dark", lang_code: "ja", zarn_save: "{}", zarn_tutorial_step_1: "1" });
         const read = () => Object.fromEntries(new Storage(() => {}).read());
@@ -265,9 +305,9 @@ story("the game touches only its own keys, and takes up a game that was saved be
     });
 });
 
-const missing = (file) => (phone) => phone.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
-const withoutWebGl = (phone) => phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
-const withoutWebAssembly = (phone) => phone.page.addInitScript(() => delete window.WebAssembly);
+const missing = (file) => (phone) => phone.serve(file, { status: 404 });
+const withoutWebGl = (phone) => phone.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+const withoutWebAssembly = (phone) => phone.addInitScript(() => delete window.WebAssembly);
 const misconfigured = (phone) => phone.configure({ "config/game.json": { noodles: 7 } });
 const withBrokenLogo = (phone) => phone.replaceFiles({ "art/title/logo.svg": "<svg" });
 for (const [trouble, cause, element, message] of [
@@ -283,21 +323,21 @@ for (const [trouble, cause, element, message] of [
         phone.expectsFaults = true;
         await cause(phone);
         await phone.visit();
-        assert.match(await shown(phone, element), message);
+        assert.match(await phone.shown(element), message);
     });
 }
 
 story("a style that fails to load is told of, and the game does not start over the message", async (phone) => {
     phone.expectsFaults = true;
     const fetched = [];
-    phone.page.on("request", (request) => fetched.push(request.url()));
+    phone.serve(/\.wasm$/, (file) => fetched.push(file) && "ship");
     await missing("style.css")(phone);
     await phone.visit();
-    await phone.page.waitForLoadState("load"); // the modules have run
+    await phone.waitUntil(() => document.readyState === "complete"); // the modules have run
     await phone.frames(10);
-    assert.match(await shown(phone, "#failure"), /could not be loaded/);
-    assert.ok(await phone.page.locator("#curtain").isVisible());
-    assert.deepEqual(fetched.filter((url) => url.endsWith(".wasm")), []);
+    assert.match(await phone.shown("#failure"), /could not be loaded/);
+    assert.ok(await phone.isVisible("#curtain"));
+    assert.deepEqual(fetched, []);
 });
 
 for (const [locale, language, words] of [
@@ -310,33 +350,28 @@ for (const [locale, language, words] of [
             phone.expectsFaults = true;
             await missing("loop.js")(phone);
             await phone.visit();
-            assert.match(await shown(phone, "#failure"), words);
-            assert.equal(await phone.page.locator("#failure").getAttribute("lang"), language);
+            assert.match(await phone.shown("#failure"), words);
+            assert.equal(await phone.evaluate(() => document.getElementById("failure").lang), language);
         },
-        { locale },
+        { device: { locale }, needs: ["locale"] },
     );
 }
 
 /** As an older iPhone reads the page: it zooms whatever the viewport tag says, and does not know `touch-action`. */
-async function heedingNeitherTagNorStyle(phone) {
-    const rewrite = (url, contentType, change) =>
-        phone.page.route(url, async (route) => {
-            const body = await (await route.fetch()).text();
-            await route.fulfill({ contentType, body: change(body) });
-        });
-    await rewrite(/\/$/, "text/html", (page) => page.replace(/maximum-scale=1, user-scalable=no, /, ""));
-    await rewrite("**/style.css", "text/css", (style) => style.replaceAll("touch-action: none;", ""));
+function heedingNeitherTagNorStyle(phone) {
+    phone.serve("index.html", { rewrite: (page) => page.replace(/maximum-scale=1, user-scalable=no, /, "") });
+    phone.serve("style.css", { rewrite: (style) => style.replaceAll("touch-action: none;", "") });
 }
 
 story(
     "two fingers do not zoom the loading screen, though neither the viewport tag nor the style stops them",
     async (phone) => {
-        await heedingNeitherTagNorStyle(phone);
-        await phone.page.route("**/main.js", () => {}); // the modules are still on their way
+        heedingNeitherTagNorStyle(phone);
+        phone.serve("main.js", "stall"); // the modules are still on their way
         await phone.visit();
-        await phone.page.locator("script[type=module]").waitFor({ state: "attached" }); // all that comes before has run
+        await phone.waitUntil(() => document.querySelector("script[type=module]") !== null); // all before it has run
         const heeded = () => [getComputedStyle(document.body).touchAction, /user-scalable/.test(document.head.innerHTML)];
-        assert.deepEqual(await phone.page.evaluate(heeded), ["auto", false]);
+        assert.deepEqual(await phone.evaluate(heeded), ["auto", false]);
 
         const fingers = (apart) => [195 - apart / 2, 195 + apart / 2].map((x, id) => ({ x, y: 300, id }));
         await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(40) });
@@ -345,8 +380,9 @@ story(
         }
         await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
         await phone.frames(10);
-        assert.equal(await phone.page.evaluate(() => visualViewport.scale), 1);
+        assert.equal(await phone.evaluate(() => visualViewport.scale), 1);
     },
+    { needs: ["devtools"] }, // for two fingers at once
 );
 
 story("Chinese, Japanese and Korean take an ellipsis from their own face, and letters from the game's", async (phone) => {

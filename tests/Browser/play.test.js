@@ -1,17 +1,25 @@
 import assert from "node:assert/strict";
 import * as shop from "./support/shop.js";
+import { alike } from "./support/phone.js";
 import { story } from "./support/story.js";
 
 async function launchIntoLevelOne(phone) {
-    await phone.store(shop.veteranAt(1));
+    phone.store(shop.veteranAt(1));
     await phone.configure(shop.SHORT_MENU);
     await phone.launch();
     await shop.enterPlay(phone);
 }
 
-story("a newcomer plays level 1 by touch, reloads, and goes on at level 2", async (phone) => {
+/** Light blue: as the sky's top is, and as neither the empty page nor the clouds are. */
+const isSkyBlue = ([red, green, blue]) => blue > 200 && blue - red > 50 && green > red;
+
+story("a newcomer sees the sky, plays level 1 by touch, reloads, and goes on at level 2", async (phone) => {
     await phone.configure(shop.SHORT_MENU);
     await phone.launch();
+    const acrossTheSky = [0.01, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99].map((part) => [part * 1080, 20]);
+    await phone.steadyLook(shop.START_BUTTON);
+    const sky = await phone.coloursAt(acrossTheSky);
+    assert.ok(sky.every(isSkyBlue), `the sky is ${JSON.stringify(sky)}`);
     await shop.enterPlay(phone);
     // The tutorial's two customers give no heart.
     for (let customer = 1; customer <= 7; ++customer) {
@@ -22,7 +30,7 @@ story("a newcomer plays level 1 by touch, reloads, and goes on at level 2", asyn
         await phone.wait(5);
     }
     assert.deepEqual(await phone.reported("level_complete"), [{ level_number: 1 }]);
-    assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+    assert.deepEqual(await phone.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
 
     await phone.launch();
     await shop.enterPlay(phone);
@@ -36,13 +44,13 @@ story("a cancelled touch ends its drag, and drops nothing", async (phone) => {
     const emptyCup = await phone.steadyLook(shop.CUP_LEFT);
 
     await phone.carry(shop.NOODLES, shop.CUP_LEFT);
-    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture !== emptyCup); // the noodles are being carried
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => !alike(picture, emptyCup)); // the noodles are being carried
     await phone.touch("touchCancel");
-    await phone.lookUntil(shop.CUP_LEFT, (picture) => picture === emptyCup); // and they are gone
-});
+    await phone.lookUntil(shop.CUP_LEFT, (picture) => alike(picture, emptyCup)); // and they are gone
+}, { needs: ["cancelledTouch"] });
 
 story("the sign opens the keyboard from inside each tap, and takes an input method's text", async (phone) => {
-    await phone.page.addInitScript(() => {
+    phone.addInitScript(() => {
         const focus = HTMLElement.prototype.focus;
         window.focusedDuring = [];
         HTMLElement.prototype.focus = function () {
@@ -67,22 +75,22 @@ story("the sign opens the keyboard from inside each tap, and takes an input meth
     await phone.tap(shop.SHOP_SIGN);
     await phone.page.keyboard.press("Backspace");
     assert.equal(await nameAfter(() => phone.page.locator("#entry").blur()), "Ao");
-    assert.deepEqual(await phone.page.evaluate(() => focusedDuring), ["touchend", "touchend", "touchend"]);
-});
+    assert.deepEqual(await phone.evaluate(() => focusedDuring), ["touchend", "touchend", "touchend"]);
+}, { needs: ["devtools"] }); // for the input method
 
 story("hiding the page saves at once, and the game stands still until it is shown", async (phone) => {
     await launchIntoLevelOne(phone);
     await phone.tap(shop.SHOP_SIGN);
-    await phone.page.keyboard.type("Half");
+    await phone.typeText("Half");
     await phone.wait(0.1);
 
     await phone.setHidden(true);
     assert.equal((await shop.storedRecord(phone)).shopName, "Half");
     const hidden = await phone.look(shop.LONE_CUSTOMER, 200);
     await phone.wait(0.7); // a customer breathes and sways all the time
-    assert.ok((await phone.look(shop.LONE_CUSTOMER, 200)) === hidden, "it stands still");
+    assert.ok(alike(await phone.look(shop.LONE_CUSTOMER, 200), hidden), "it stands still");
     await phone.setHidden(false);
-    await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => picture !== hidden, { reach: 200 });
+    await phone.lookUntil(shop.LONE_CUSTOMER, (picture) => !alike(picture, hidden), { reach: 200 });
 });
 
 for (const [what, elsewhere, isKept] of [
@@ -96,11 +104,13 @@ for (const [what, elsewhere, isKept] of [
     story(`a forgotten tab takes up ${what} instead of saving over it`, async (phone) => {
         await launchIntoLevelOne(phone);
         const newer = shop.veteranAt(40).zarn_save;
-        await phone.page.evaluate(elsewhere, newer);
+        await phone.evaluate(elsewhere, newer);
 
         await phone.tap(shop.SHOP_SIGN);
-        await phone.page.keyboard.type("Old");
-        await Promise.all([phone.page.waitForEvent("load"), phone.page.keyboard.press("Enter")]);
+        await phone.typeText("Old");
+        await phone.evaluate(() => (window.isOutdated = true));
+        await phone.pressKey("Enter");
+        await phone.waitUntil(() => !window.isOutdated && document.readyState === "complete"); // it has reloaded
         assert.ok(isKept(await phone.stored("zarn_save"), newer));
     });
 }

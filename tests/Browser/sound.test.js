@@ -1,8 +1,11 @@
 import assert from "node:assert/strict";
 import { story } from "./support/story.js";
 
-/** Gives the page a context that is as strict as a phone's, and that can be listened to and interrupted. */
-function fitPhoneSpeaker() {
+/**
+ * Gives the page a context that is as strict as a phone's, and that can be listened to and interrupted. It lets sound
+ * start only from inside `allowingEvent`: a touch's end, or a mouse's press where the engine is driven with one.
+ */
+function fitPhoneSpeaker(allowingEvent) {
     window.AudioContext = class extends AudioContext {
         #ear = new AnalyserNode(this);
         #isAllowed = false;
@@ -26,58 +29,58 @@ function fitPhoneSpeaker() {
             return this.suspend();
         }
         resume() {
-            this.#isAllowed ||= window.event?.type === "touchend";
+            this.#isAllowed ||= window.event?.type === allowingEvent;
             return this.#isAllowed ? super.resume() : Promise.reject(new Error("not allowed"));
         }
     };
 }
 
+const fitSpeaker = (phone) => phone.addInitScript(fitPhoneSpeaker, phone.pointer === "touch" ? "touchend" : "mousedown");
+
 async function hearTune(phone) {
-    await phone.page.waitForFunction(() => speaker.state === "running");
+    await phone.waitUntil(() => speaker.state === "running");
     // Past all that was scheduled before.
-    const later = await phone.page.evaluate(() => speaker.currentTime + 2.5);
-    await phone.page.waitForFunction((later) => speaker.currentTime > later && speaker.isSounding, later);
+    const later = await phone.evaluate(() => speaker.currentTime + 2.5);
+    await phone.waitUntil((later) => speaker.currentTime > later && speaker.isSounding, later);
 }
 
 const SKY = [540, 40];
 
 story("the tune starts with the first touch, and comes back after an interruption or a hidden page", async (phone) => {
-    await phone.page.addInitScript(fitPhoneSpeaker);
+    fitSpeaker(phone);
     await phone.launch();
     await phone.wait(1);
     await phone.tap(SKY);
     await hearTune(phone);
 
-    await phone.page.evaluate(() => speaker.interrupt());
+    await phone.evaluate(() => speaker.interrupt());
     await phone.wait(1);
     await phone.tap(SKY);
     await hearTune(phone);
 
     await phone.setHidden(true);
-    await phone.page.waitForFunction(() => speaker.state === "suspended");
+    await phone.waitUntil(() => speaker.state === "suspended");
     await phone.setHidden(false);
     await hearTune(phone);
 });
 
 story("a touch while it loads is the first touch", async (phone) => {
-    await phone.page.addInitScript(fitPhoneSpeaker);
-    const held = new Promise((resolve) => phone.page.route("**/zarnel.wasm", resolve));
+    fitSpeaker(phone);
+    const held = phone.holdBack("zarnel.wasm");
     await phone.visit();
-    await phone.page.waitForFunction(() => document.getElementById("progress").value > 0);
+    await phone.waitUntil(() => document.getElementById("progress").value > 0);
     await phone.tap(SKY);
-    await (await held).continue();
-    await phone.page.locator("#curtain").waitFor({ state: "hidden" });
+    (await held)();
+    await phone.curtainLifted();
     await hearTune(phone);
 });
 
 story("a file that fails to come is fetched again: the game starts, and its tune is heard", async (phone) => {
     phone.expectsFaults = true; // the browser reports each failed request
-    const stall = () => {}; // a request that is never answered
-    const failures = { "zarnel.wasm": [stall], "menu_tune.ogg": [(route) => route.abort(), (route) => route.abort()] };
-    for (const [file, answers] of Object.entries(failures)) {
-        await phone.page.route(`**/${file}`, (route) => (answers.shift() ?? ((it) => it.continue()))(route));
-    }
-    await phone.page.addInitScript(fitPhoneSpeaker);
+    // The first answer to the program never comes.
+    const failures = { "zarnel.wasm": ["stall"], "menu_tune.ogg": ["abort", "abort"] };
+    for (const [file, answers] of Object.entries(failures)) phone.serve(file, () => answers.shift());
+    fitSpeaker(phone);
     await phone.launch();
     await phone.tap(SKY);
     await hearTune(phone);
@@ -118,10 +121,10 @@ async function largestErrorAcrossJoin(name) {
 }
 
 story("a tune's pieces, and its end and its beginning, join sample for sample", async (phone) => {
-    await phone.page.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    phone.serve("main.js", { body: "", type: "text/javascript" });
     await phone.visit();
     for (const name of ["menu_tune", "play_tune"]) {
-        const error = await phone.page.evaluate(largestErrorAcrossJoin, name);
+        const error = await phone.evaluate(largestErrorAcrossJoin, name);
         assert.ok(error < 0.001, `${name} is off by ${error}`);
     }
-});
+}, { needs: ["audioInSteps"] });

@@ -59,8 +59,15 @@ export class Loop {
         if (this.#screen.fit()) this.#game.resize(this.#screen.viewport);
         this.#game.step(seconds);
         this.#speaker.update(seconds);
-        // By the easel's count of changes, the game knows when to ask again for the pictures that it waits for.
-        return this.#game.draw(this.#easel.changes);
+        try {
+            // By the easel's count of changes, the game knows when to ask again for the pictures that it waits for.
+            return this.#game.draw(this.#easel.changes);
+        } catch (error) {
+            // A context lost in the middle of a frame may refuse the rest of it outright, as one engine refuses the
+            // null that it gave for a new shader. The loss is on its way, and the picture is set up anew after it.
+            if (this.#screen.isLost) return false;
+            throw error;
+        }
     }
 
     #stop(failure) {

@@ -13,6 +13,17 @@ const READING_MILLISECONDS = 4;
 /** A page that never has a long enough moment to spare still gets its art, this much later. */
 const LONGEST_WAIT_MILLISECONDS = 250;
 
+/**
+ * The game asks for art at whatever shape it wants, as a sky stretched across the screen. Left to its own, an SVG keeps
+ * its shape within the size that it is drawn at, and an engine that draws it there anew (as Gecko does) leaves the rest
+ * empty: a narrow stripe of sky. Stretched, it fills that size in every engine, and one drawn at its own shape is as
+ * before. Its own way of fitting, if it has one, would differ from engine to engine as well.
+ */
+function stretched(svg) {
+    const unfitted = (root) => root.replace(/\s+preserveAspectRatio="[^"]*"/, "");
+    return svg.replace(/<svg\b[^>]*>/, (root) => unfitted(root).replace("<svg", '<svg preserveAspectRatio="none"'));
+}
+
 function startLoading(path, load, svg, easel) {
     load.image = new Image();
     load.image.onload = () => (load.outcome = "load");
@@ -21,7 +32,7 @@ function startLoading(path, load, svg, easel) {
         easel.noteFailedImage(path);
     };
     // Not a blob, which costs a round trip to another process.
-    load.image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
+    load.image.src = `data:image/svg+xml,${encodeURIComponent(stretched(svg))}`;
 }
 
 export class Illustrator {
