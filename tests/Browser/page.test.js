@@ -387,7 +387,7 @@ story(
 
 story("Chinese, Japanese and Korean take an ellipsis from their own face, and letters from the game's", async (phone) => {
     await phone.launch();
-    const widths = await phone.page.evaluate(async () => {
+    const widths = await phone.evaluate(async () => {
         const { fontOf } = await import("./drawing/fonts.js");
         const easel = document.createElement("canvas").getContext("2d");
         const width = (text, locale) => {

@@ -22,7 +22,9 @@ export function story(name, tell, { device = {}, needs = [] } = {}) {
         } finally {
             await phone.switchOff();
             if (phone.hasTouched) context.diagnostic(`touched with the ${phone.pointer === "touch" ? "finger" : "mouse"}`);
-            if (!phone.expectsFaults) assert.deepEqual(phone.faults, []);
+            // Told here too, since a story that failed has its own error to give
+            for (const fault of phone.faults) context.diagnostic(`fault: ${fault}`);
         }
+        if (!phone.expectsFaults) assert.deepEqual(phone.faults, []);
     });
 }
