@@ -57,10 +57,10 @@ TEST(Tuning, EveryMultiplierGivesAWholePatienceOfAtLeastOnePoint) {
         int base;
         float multiplier;
         int truncated, rounded;
-    } cases[] = {{111, 0.5f, 55, 56},      {117, 0.5f, 58, 58},
-                 {100, 0.001f, 1, 1},      {100, -0.5f, 1, 1},
-                 {100, 1e30f, 1, 1},       {100, Infinity, 1, 1},
-                 {100, -Infinity, 1, 1},   {100, std::numeric_limits<float>::quiet_NaN(), 1, 1},
+    } cases[] = {{111, 0.5f, 55, 56},    {117, 0.5f, 58, 58},
+                 {100, 0.001f, 1, 1},    {100, -0.5f, 1, 1},
+                 {100, 1e30f, 1, 1},     {100, Infinity, 1, 1},
+                 {100, -Infinity, 1, 1}, {100, std::numeric_limits<float>::quiet_NaN(), 1, 1},
                  {0, Infinity, 1, 1}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.multiplier);
