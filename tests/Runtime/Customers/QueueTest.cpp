@@ -264,6 +264,22 @@ TEST(Candy, TheTutorialsCandyLetsTheSecondLevelsQueueGrow) {
     EXPECT_EQ(Customer(0).GetNode().position, -Customer(1).GetNode().position);
 }
 
+TEST(Candy, TheSecondLevelsQueueGrowsEvenWhenATripToTheMenuCutsTheTutorialsCandyShort) {
+    for (const Seconds cutAfter : {0.3s, 2.0s}) {  // the candy in the air, and the customer walking off with it
+        SCOPED_TRACE(fmt::format("{} s after the tap", cutAfter.count()));
+        Shop shop = Shop::Learning(2);
+        shop.Wait(1s);
+        shop.Tap("CandyTray");
+        shop.Wait(cutAfter);
+        shop.LeaveForMenu();
+        shop.EnterPlay();
+        shop.Wait(5s);
+        EXPECT_EQ(shop.Hearts(), 1);
+        ASSERT_EQ(Queue().Line().Size(), 2);
+        EXPECT_EQ(Customer(0).GetNode().position, -Customer(1).GetNode().position);
+    }
+}
+
 TEST(Candy, OverlappingLeavesEachTakeTheirOwnCustomerAndNobodyJumps) {
     for (const Seconds flight : {0.38s, 1.5s}) {  // the slow candy lands after the one in front has gone
         for (const Seconds delay : {0s, 1s, 2s}) {

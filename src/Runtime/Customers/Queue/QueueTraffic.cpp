@@ -40,7 +40,8 @@ void QueueTraffic::PutAtRest() {
         if (!customer->IsWaiting() && !awaitsItsHeart) gone.push_back(customer.get());
     }
     for (const QueueCustomer* customer : gone) _queue.line.Remove(*customer);
-    if (!_settings.IsLevelEnding()) FillTo(size);
+    // A move-up that was cut short would have ended by growing the queue to the level's size.
+    if (!_settings.IsLevelEnding()) FillTo(std::max(size, _queue.roller.GetQueueSize()));
     _queue.layout.CacheSlotPositions();
     for (const auto& customer : _queue.line.Customers()) _queue.layout.Place(*customer);
     _queue.presenter.ApplyAllVisuals();

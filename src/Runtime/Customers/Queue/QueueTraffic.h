@@ -17,8 +17,9 @@ public:
     void InitQueue();
     /// Brings a queue that has just been filled into view, front to back.
     void Reveal();
-    /// Ends at once what stopped routines left halfway: whoever was leaving has gone and been replaced, and everyone
-    /// else stands in place. The served customer stays, its heart included, which the flow gives on return.
+    /// Ends at once what stopped routines left halfway: whoever was leaving has gone and been replaced, the queue has
+    /// grown to the level's size, and everyone else stands in place. The served customer stays, its heart included,
+    /// which the flow gives on return.
     void PutAtRest();
     void TryExpandQueueToMatchLevelIfNeeded();
 
