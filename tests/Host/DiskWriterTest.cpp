@@ -84,6 +84,32 @@ auto FilesNoLongerThan(rlim_t bytes) {
     });
 }
 
+/// Has SIGTERM reach only the threads that do not block it, as SDL's handler does: without SA_RESTART, so that a wait
+/// in a system call that it cuts short fails with EINTR. Takes it off again at the end, if no thread took it.
+class TermOnlyForOtherThreads {
+public:
+    TermOnlyForOtherThreads() {
+        sigemptyset(&_term);
+        sigaddset(&_term, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &_term, &_maskBefore);
+        struct sigaction heard {};
+        heard.sa_handler = [](int) {};
+        sigaction(SIGTERM, &heard, &_actionBefore);
+    }
+    TermOnlyForOtherThreads(const TermOnlyForOtherThreads&) = delete;
+    TermOnlyForOtherThreads& operator=(const TermOnlyForOtherThreads&) = delete;
+    ~TermOnlyForOtherThreads() {
+        const timespec now{};
+        sigtimedwait(&_term, nullptr, &now);
+        sigaction(SIGTERM, &_actionBefore, nullptr);
+        pthread_sigmask(SIG_SETMASK, &_maskBefore, nullptr);
+    }
+
+private:
+    sigset_t _term{}, _maskBefore{};
+    struct sigaction _actionBefore {};
+};
+
 class Writer : public testing::Test {
 protected:
     Writer() {
@@ -128,6 +154,20 @@ TEST_F(Writer, ADiskThatDoesNotAnswerHoldsTheQuitForABoundedTimeWithAWarning) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_THAT(host.log, ElementsAre(HasSubstr("The disk has not answered for 0.1 s")));
 
+    lock.Release();
+    EXPECT_TRUE(writer.Finish());
+    EXPECT_EQ(OnDisk(), (PreferenceValues{{"level", 3}}));
+}
+
+TEST_F(Writer, AQuitSignalLeavesItWaitingForAnotherCopysSave) {
+    FolderLock lock(folder.path);
+    {
+        const TermOnlyForOtherThreads term;
+        SaveLevel(3);
+        std::this_thread::sleep_for(100ms);  // for the writer to wait for the lock
+        kill(getpid(), SIGTERM);
+        EXPECT_FALSE(writer.Finish(200ms));
+    }
     lock.Release();
     EXPECT_TRUE(writer.Finish());
     EXPECT_EQ(OnDisk(), (PreferenceValues{{"level", 3}}));

@@ -1,12 +1,14 @@
 #include "Host/Desktop/Storage/DiskWriter.h"
 
 #include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <future>
 #include <mutex>
 
 #include <pthread.h>
 
+#include "Engine/Core/Guards.h"
 #include "Engine/Core/Log.h"
 #include "Host/Desktop/Storage/AnalyticsFile.h"
 #include "Host/Desktop/Storage/PreferenceFile.h"
@@ -60,10 +62,25 @@ std::optional<std::string> Carry(Work& work, PreferenceFile& preferences, Analyt
     return failure;
 }
 
+/// Starts `run` on a thread that never takes the signals that end the game. They are the frames' thread's to hear: its
+/// wait for events wakes only for a signal of its own, and a handler run here would cut a wait for the folder's lock
+/// short, so that the save would be made while another copy of the game makes one.
+template <class Run>
+std::thread WithoutQuitSignals(Run run) {
+    sigset_t quit{}, before{};
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit, &before);  // which a new thread inherits
+    const Finally restore([&] { pthread_sigmask(SIG_SETMASK, &before, nullptr); });
+    return std::thread(std::move(run));
+}
+
 }  // namespace
 
 DiskWriter::DiskWriter(const std::filesystem::path& dataFolder)
-    : _shared(std::make_unique<Shared>(dataFolder)), _thread(Run, std::ref(*_shared)) {}
+    : _shared(std::make_unique<Shared>(dataFolder)),
+      _thread(WithoutQuitSignals([&shared = *_shared] { Run(shared); })) {}
 
 DiskWriter::~DiskWriter() {
     const bool finished = Finish(_answered ? QuitBound : std::chrono::milliseconds(0));
