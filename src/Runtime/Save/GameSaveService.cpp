@@ -53,8 +53,8 @@ GameSaveData ReadStored() {
         SaveJson::Reading reading = SaveJson::ReadFields(*text);
         // The defaults that they take would be saved over what the player had.
         if (!reading.unreadFields.empty()) {
-            Log::Warning("[GameSave] {} cannot be read and start afresh; {}", fmt::join(reading.unreadFields, ", "),
-                         KeptAsideOrWhyNot(*text));
+            Log::Warning("[GameSave] Fields that cannot be read take their defaults ({}); {}",
+                         fmt::join(reading.unreadFields, ", "), KeptAsideOrWhyNot(*text));
         }
         return reading.data;
     } catch (const std::exception& error) {

@@ -79,7 +79,8 @@ TEST_F(SavedGame, OneBadFieldCostsThePlayerNothingElseAndIsKeptAsideBeforeASaveR
         storage.keptAside.clear();
         GameSaveService& service = LaunchWith(text);
         EXPECT_EQ(service.Data(), GameSaveData{.currentLevel = 42}) << bad;
-        EXPECT_TRUE(Logged("[GameSave] comboStreak, shopName, reviewPromptSeen cannot be read") &&
+        EXPECT_TRUE(Logged("[GameSave] Fields that cannot be read take their defaults (comboStreak, shopName, "
+                           "reviewPromptSeen)") &&
                     Logged("kept as zarn_save.damaged-1"))
             << bad;
         service.Save();
