@@ -126,17 +126,19 @@ for (const list of ["[]", "[1,2,3]"]) {
     });
 }
 
-story("a damaged record is kept under a key of the game's own, and play goes on from level 1", async (phone) => {
+story("a damaged record is kept once under a key of the game's own, and play goes on from level 1", async (phone) => {
     const damaged = '{"version":3,"currentLevel":57,';
     await phone.store({ ...shop.veteranAt(1), zarn_save: damaged });
     await phone.configure(shop.SHORT_MENU);
     await phone.launch();
+    await phone.launch(); // again, before a heart replaces it
     await shop.enterPlay(phone);
     await shop.takeOrder(phone);
     await shop.fillCup(phone);
     await phone.tap(shop.EAT_IN_BUTTON);
     await phone.wait(3);
     assert.equal(await phone.stored("zarn_save.damaged-1"), damaged);
+    assert.equal(await phone.stored("zarn_save.damaged-2"), null);
     assert.ok(JSON.parse(await phone.stored("zarn_keys")).includes("zarn_save.damaged-1"));
     const { currentLevel, heartsInCurrentLevel } = await shop.storedRecord(phone);
     assert.deepEqual([currentLevel, heartsInCurrentLevel], [1, 1]);

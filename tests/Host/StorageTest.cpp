@@ -188,6 +188,16 @@ TEST_F(Storage, ADamagedRecordInAFileThatReadsWellIsKeptBesideItBeforeASaveRepla
     EXPECT_EQ(ReadWholeFile(file.string() + ".zarn_save.damaged-1"), "an earlier one");
     EXPECT_EQ(std::get<std::string>(OnDisk().at("lang_code")), "ja");
     EXPECT_THAT(std::get<std::string>(OnDisk().at("zarn_save")), testing::HasSubstr(R"("currentLevel":1,)"));
+
+    // Started again and again before a heart replaces it, the game keeps the one copy.
+    ReplaceWholeFile(file, FormatPreferences({{"zarn_save", damaged}}));
+    for (int run = 0; run < 2; ++run) {
+        host.log.clear();
+        host.Start([](Node& root) { root.AddChild("Save").Add<Runtime::GameSaveService>(); });
+        EXPECT_TRUE(host.Logged("kept as " + aside));
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre("preferences.json", "preferences.json.zarn_save.damaged-1",
+                                            "preferences.json.zarn_save.damaged-2"));
 }
 
 TEST_F(Storage, TheAnalyticsFileGrowsAcrossRunsAndIsRotatedBetweenLines) {

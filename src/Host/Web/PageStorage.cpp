@@ -3,6 +3,14 @@
 #include <fmt/format.h>
 
 namespace Zarnel2::Web {
+namespace {
+
+const PreferenceValues::mapped_type* Find(const PreferenceValues& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+}  // namespace
 
 PreferenceValues PageStorage::Load() {
     for (const Js& entry : emscripten::vecFromJSArray<Js>(_storage.call<Js>("read"))) {
@@ -24,15 +32,20 @@ void PageStorage::Store(const PreferenceValues& values) {
 }
 
 std::string PageStorage::KeepAside(std::string_view key, std::string_view text) {
-    std::string aside;
-    do {
-        aside = fmt::format("{}.damaged-{}", key, ++_keptAside);
-    } while (_stored.contains(aside));
-    Js change = Js::object();
-    change.set(aside, std::string(text));
-    const Js problem = _storage.call<Js>("write", change);
-    if (problem.isString()) throw StorageError(problem.as<std::string>());
-    return aside;
+    const PreferenceValues::mapped_type value{std::string(text)};
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", key, number);
+        const auto* taken = Find(_keptAside, aside);
+        if (!taken) taken = Find(_stored, aside);
+        if (taken && *taken == value) return aside;  // kept by an earlier run, which saved nothing over it
+        if (taken) continue;
+        Js change = Js::object();
+        change.set(aside, std::string(text));
+        const Js problem = _storage.call<Js>("write", change);
+        if (problem.isString()) throw StorageError(problem.as<std::string>());
+        _keptAside.emplace(aside, value);
+        return aside;
+    }
 }
 
 Js PageStorage::ChangesTo(const PreferenceValues& values) const {

@@ -14,7 +14,8 @@ public:
     PreferenceValues Load() override;
     /// Writes only what has changed.
     void Store(const PreferenceValues& values) override;
-    /// Under a key of the game's own beside it: "zarn_save.damaged-1", say.
+    /// Under a key of the game's own beside it, "zarn_save.damaged-1" say, unless one of them holds the same text
+    /// already.
     std::string KeepAside(std::string_view key, std::string_view text) override;
 
 private:
@@ -22,7 +23,7 @@ private:
 
     Js _storage;
     PreferenceValues _stored;
-    int _keptAside = 0;  // in this run, and so not among `_stored`
+    PreferenceValues _keptAside;  // in this run, and so not among `_stored`
 };
 
 }  // namespace Zarnel2::Web

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Node.h"
@@ -48,7 +50,13 @@ GameSaveData ReadStored() {
     const std::optional<std::string> text = StoredText();
     if (!text) return {};
     try {
-        return SaveJson::Read(*text);
+        SaveJson::Reading reading = SaveJson::ReadFields(*text);
+        // The defaults that they take would be saved over what the player had.
+        if (!reading.unreadFields.empty()) {
+            Log::Warning("[GameSave] Fields that cannot be read take their defaults ({}); {}",
+                         fmt::join(reading.unreadFields, ", "), KeptAsideOrWhyNot(*text));
+        }
+        return reading.data;
     } catch (const std::exception& error) {
         Log::Warning("[GameSave] Load failed: {}; {}", error.what(), KeptAsideOrWhyNot(*text));
         return {};
@@ -56,8 +64,7 @@ GameSaveData ReadStored() {
 }
 
 bool IsReadable(const std::string& text) try {
-    SaveJson::Read(text);
-    return true;
+    return SaveJson::ReadFields(text).unreadFields.empty();
 } catch (const std::exception&) {
     return false;
 }

@@ -73,15 +73,24 @@ std::string Write(const Domain::GameSaveData& data) {
     return line.Close().Take();
 }
 
-Domain::GameSaveData Read(std::string text) {
+Reading ReadFields(std::string text) {
     const Json object = Parse(std::move(text));
     if (!object.is_object()) throw std::runtime_error("the record is not a JSON object");
-    Domain::GameSaveData data;
-    ForEachField(data, [&](const char* key, auto& field) {
+    Reading reading;
+    ForEachField(reading.data, [&](const char* key, auto& field) {
         const auto value = object.find(key);
-        if (value != object.end() && Fits(*value, field)) value->get_to(field);
+        if (value == object.end()) return;
+        if (Fits(*value, field)) {
+            value->get_to(field);
+        } else {
+            reading.unreadFields.emplace_back(key);
+        }
     });
-    return data;
+    return reading;
+}
+
+Domain::GameSaveData Read(std::string text) {
+    return ReadFields(std::move(text)).data;
 }
 
 }  // namespace Zarnel2::Runtime::SaveJson

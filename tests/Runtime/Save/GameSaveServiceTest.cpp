@@ -70,14 +70,26 @@ TEST_F(SavedGame, AnUnreadableRecordThatCannotBeKeptAsideIsNotSavedOver) {
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("currentLevel":2,)"));
 }
 
-TEST_F(SavedGame, OneBadFieldCostsThePlayerNothingElse) {
+TEST_F(SavedGame, OneBadFieldCostsThePlayerNothingElseAndIsKeptAsideBeforeASaveReplacesIt) {
     for (const std::string bad :
          {"\"7\"", "null", "true", "1.5", "[1]", "2147483648", "-2147483649", "18446744073709551615", "-1e999"}) {
         const std::string text =
             R"({"comboStreak":)" + bad + R"(,"shopName":4,"reviewPromptSeen":1,"currentLevel":42})";
-        EXPECT_EQ(LaunchWith(text).Data(), GameSaveData{.currentLevel = 42}) << bad;
+        log.clear();
+        storage.keptAside.clear();
+        GameSaveService& service = LaunchWith(text);
+        EXPECT_EQ(service.Data(), GameSaveData{.currentLevel = 42}) << bad;
+        EXPECT_TRUE(Logged("[GameSave] Fields that cannot be read take their defaults (comboStreak, shopName, "
+                           "reviewPromptSeen)") &&
+                    Logged("kept as zarn_save.damaged-1"))
+            << bad;
+        service.Save();
+        EXPECT_EQ(storage.keptAside, (std::map<std::string, std::string>{{"zarn_save.damaged-1", text}})) << bad;
     }
+    log.clear();
+    LaunchWith(R"({"currentLevel":42,"coins":5})").Save();
     EXPECT_TRUE(log.empty());
+    EXPECT_THAT(storage.keptAside, testing::SizeIs(1));
 }
 
 TEST_F(SavedGame, ADeeplyNestedFieldDoesNotOverflowTheStack) {

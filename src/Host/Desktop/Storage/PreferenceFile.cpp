@@ -17,10 +17,22 @@ ParsedPreferences Read(const std::filesystem::path& path) {
     }
 }
 
+std::filesystem::path NameBeside(const std::filesystem::path& path, std::string_view kind, int number) {
+    return fmt::format("{}.{}-{}", path.string(), kind, number);
+}
+
 std::filesystem::path UnusedNameBeside(const std::filesystem::path& path, std::string_view kind) {
     for (int number = 1;; ++number) {
-        std::filesystem::path name = fmt::format("{}.{}-{}", path.string(), kind, number);
+        std::filesystem::path name = NameBeside(path, kind, number);
         if (!exists(symlink_status(name))) return name;
+    }
+}
+
+bool Holds(const std::filesystem::path& path, std::string_view text) {
+    try {
+        return ReadWholeFile(path) == text;
+    } catch (const std::system_error&) {
+        return false;
     }
 }
 
@@ -46,13 +58,14 @@ void PreferenceFile::Store(const PreferenceValues& values) {
 std::string PreferenceFile::KeepAside(std::string_view key, std::string_view text) {
     try {
         create_directories(absolute(_path).parent_path());
-        for (;;) {
-            const std::filesystem::path aside = UnusedNameBeside(_path, std::string(key) + ".damaged");
+        for (int number = 1;; ++number) {
+            const std::filesystem::path aside = NameBeside(_path, std::string(key) + ".damaged", number);
+            if (Holds(aside, text)) return aside.string();  // kept by an earlier run, which saved nothing over it
             try {
                 WriteNewFile(aside, text);
                 return aside.string();
             } catch (const std::system_error& error) {
-                if (error.code() != std::errc::file_exists) throw;  // else another copy of the game took the name
+                if (error.code() != std::errc::file_exists) throw;  // else the name is another record's
             }
         }
     } catch (const std::system_error& error) {

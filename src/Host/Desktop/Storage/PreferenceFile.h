@@ -14,7 +14,8 @@ public:
 
     PreferenceValues Load() override;
     void Store(const PreferenceValues& values) override;
-    /// In a new file beside the preferences: "preferences.json.zarn_save.damaged-1", say.
+    /// In a new file beside the preferences, "preferences.json.zarn_save.damaged-1" say, unless one of them holds the
+    /// same text already.
     std::string KeepAside(std::string_view key, std::string_view text) override;
 
 private:
