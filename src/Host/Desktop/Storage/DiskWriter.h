@@ -30,7 +30,8 @@ public:
     /// A newer text replaces one that is still waiting, so that a burst of saves costs one write.
     void Store(const PreferenceValues& values) override;
     std::optional<std::string> TakeFailure() override;
-    /// Waits for the writer too; it happens at most once a run, for a damaged record.
+    /// Waits for the writer too. It happens only for a damaged record: once, unless the copy fails and the next save
+    /// tries again.
     std::string KeepAside(std::string_view key, std::string_view text) override;
     /// In the order they come.
     void Write(std::string_view jsonLine) override;
