@@ -65,11 +65,13 @@ void Preferences::Save(std::string_view reporter) {
     if (self._storeFailed || self.DiffersFromStored()) {
         try {
             self._storage.Store(self._values);
+            // Kept inside, so that the host's virtual call does not end the try: WebKit's wasm interpreter lets an
+            // exception from an indirect call that ends a try pass by its handler.
+            self._lastReporter = reporter;
         } catch (const StorageError& error) {
             Log::Warning("[{}] Save failed: {}", reporter, error.what());
             return;
         }
-        self._lastReporter = reporter;
         self._storeFailed = false;
         self.CopyTouchedToStored();
     }
