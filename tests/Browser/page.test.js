@@ -390,16 +390,21 @@ story("Chinese, Japanese and Korean take an ellipsis from their own face, and le
     const widths = await phone.evaluate(async () => {
         const { fontOf } = await import("./drawing/fonts.js");
         const easel = document.createElement("canvas").getContext("2d");
-        const width = (text, locale) => {
-            easel.font = fontOf({ bold: false }, locale);
+        const width = (text, font) => {
+            easel.font = font;
             return easel.measureText(text).width;
         };
-        return ["en", "zh-Hans", "zh-Hant", "ja", "ko"].map((locale) => [width("…", locale), width("Lv 21", locale)]);
+        return ["en", "zh-Hans", "zh-Hant", "ja", "ko"].map((locale) => {
+            const font = fontOf({ bold: false }, locale);
+            const ownFace = font.replace('"Quicksand Letters", ', ""); // the same list without the game's letters
+            return { ellipsis: width("\u2026", font), own: width("\u2026", ownFace), letters: width("Lv 21", font) };
+        });
     });
-    const [[ellipsis, letters], ...eastAsian] = widths;
-    assert.ok(ellipsis < 50, `${ellipsis}`); // Quicksand's, at 64 to an em
-    for (const [theirs, ours] of eastAsian) {
-        assert.ok(Math.abs(theirs - 64) < 0.5, `${theirs}`); // as wide as an ideograph
-        assert.equal(ours, letters);
+    const [english, ...eastAsian] = widths;
+    assert.ok(english.ellipsis < 50, `${english.ellipsis}`); // Quicksand's, at 64 to an em
+    for (const { ellipsis, own, letters } of eastAsian) {
+        assert.ok(ellipsis > 60, `${ellipsis}`); // as wide as an ideograph, or nearly: each engine sets it a little apart
+        assert.equal(ellipsis, own);
+        assert.equal(letters, english.letters);
     }
 });
