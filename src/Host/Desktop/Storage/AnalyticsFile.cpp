@@ -53,9 +53,7 @@ void AnalyticsFile::Write(std::string_view jsonLine) {
     if (!_file) return;
     std::string line = std::string(jsonLine) + '\n';  // in one write, so that a line is cut only where the disk is full
     try {
-        for (std::string_view rest = line; !rest.empty();) {
-            rest.remove_prefix(Checked([&] { return write(_file->descriptor, rest.data(), rest.size()); }));
-        }
+        _file->WriteAll(line);
         _bytes += line.size();
     } catch (const std::system_error& error) {
         Log::Warning("[AnalyticsFile] {} cannot be written, so nothing more is recorded: {}", _path.string(),

@@ -36,4 +36,10 @@ std::size_t PlayerFile::Size() const {
     return static_cast<std::size_t>(status.st_size);
 }
 
+void PlayerFile::WriteAll(std::string_view contents) const {
+    while (!contents.empty()) {
+        contents.remove_prefix(Checked([&] { return write(descriptor, contents.data(), contents.size()); }));
+    }
+}
+
 }  // namespace Zarnel2::Desktop

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace Zarnel2::Desktop {
@@ -32,6 +33,8 @@ public:
     ~PlayerFile();
 
     std::size_t Size() const;
+    /// All of `contents`, however many writes it takes.
+    void WriteAll(std::string_view contents) const;
 
     const int descriptor;
 };

@@ -15,9 +15,7 @@ namespace Zarnel2::Desktop {
 namespace {
 
 void WriteAndSync(const PlayerFile& file, std::string_view contents) {
-    while (!contents.empty()) {
-        contents.remove_prefix(Checked([&] { return write(file.descriptor, contents.data(), contents.size()); }));
-    }
+    file.WriteAll(contents);
     Checked([&] { return fsync(file.descriptor); });
 }
 
