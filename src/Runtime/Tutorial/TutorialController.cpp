@@ -47,10 +47,14 @@ void TutorialController::OnStart() {
 // A trip to the menu. The popup was not read to its end, so it is not stored, and it is offered again on the way back,
 // as is whatever was due. What has been learned stays learned: the visit of the level goes on unless the level changes.
 void TutorialController::OnDisable() {
-    DiscardPopup(true);
+    DiscardToOfferAgain(true);
+    _backFromTrip = true;
+}
+
+void TutorialController::DiscardToOfferAgain(bool instant) {
+    DiscardPopup(instant);
     _firstLevel.ForgetOffers();
     _offeredInThisVisit = false;
-    _backFromTrip = true;
 }
 
 // Each frame
@@ -142,9 +146,7 @@ void TutorialController::OnOrderStartedFromVending() {
 void TutorialController::PutAwayLessonOfTheOrder() {
     namespace Row = TutorialRow;
     if (!IsShowingRow({Row::Noodle, Row::Season, Row::Serve, Row::Wrapper, Row::Topping})) return;
-    DiscardPopup(false);
-    _firstLevel.ForgetOffers();
-    _offeredInThisVisit = false;
+    DiscardToOfferAgain(false);
 }
 
 void TutorialController::OnFlowChangedCloseWrapperOrToppingTutorial() const {
@@ -170,9 +172,8 @@ void TutorialController::OnDebugLevelChangedClosePopup() {
 
 void TutorialController::ResetRuntimeStateAfterErase() {
     _afterEraseTutorialKickCo.Stop();
-    DiscardPopup(true);
-    _firstLevel.ForgetOffers();
-    _step2CheckDone = _step5MixCheckDone = _offeredInThisVisit = false;
+    DiscardToOfferAgain(true);
+    _step2CheckDone = _step5MixCheckDone = false;
     _lastSeenLevel = -1;
 }
 

@@ -24,6 +24,8 @@ private:
     void OnDisable() override;
 
     bool IsOnFirstLevel() const { return flow && flow->CurrentLevel() == 1; }
+    /// Takes the popup away unstored, and lets this visit offer it, and the rest of its level's, again.
+    void DiscardToOfferAgain(bool instant);
     bool IsShowingRow(std::initializer_list<int> rows) const;
     void OfferLessonOf(int level);
     void TryShowCandyTutorial();
